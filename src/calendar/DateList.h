@@ -1,0 +1,22 @@
+#pragma once
+// The 365 day labels offered in List1, "01-GEN" to "31-DIC", in calendar
+// order; there is no 29 February.
+#include <array>
+#include <string_view>
+
+#include "shell/Window.h"
+
+namespace velmira {
+
+inline constexpr std::size_t kDays = 365;
+
+extern const std::array<std::string_view, kDays> DateList;
+
+// Appends the 365 labels to List1 in calendar order.
+void FillDateList(MainWindow& window);
+
+// The label of a calendar date of a common year ("21-GIU"), or empty text
+// for a date that has no entry (29 February, or a date that does not exist).
+std::string_view DateLabel(int month, int day);
+
+}  // namespace velmira

@@ -1,0 +1,112 @@
+#include "day/ParseLeadingNumber.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
+#include "shell/Error.h"
+
+namespace velmira {
+namespace {
+
+bool Ignored(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double ParseLeadingNumber(std::string_view text) {
+    // Gather the characters of the number, passing over the ignored ones.
+    std::string mantissa;  // sign (if "-"), digits and at most one "."
+    std::string exponent;  // "e", optional sign, digits: kept only when complete
+    std::size_t i = 0;
+    auto next = [&]() -> int {
+        while (i < text.size() && Ignored(text[i])) ++i;
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+    };
+
+    bool negative = false;
+    int c = next();
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        ++i;
+        c = next();
+    }
+    bool point = false;
+    bool anyDigit = false;
+    std::int64_t firstDigitPower = 0;  // decimal power of the first non-zero digit
+    bool nonZero = false;
+    std::int64_t integerDigits = 0;
+    std::int64_t leadingFractionZeros = 0;
+    while (c != -1 && (IsDigit(static_cast<char>(c)) || (c == '.' && !point))) {
+        if (c == '.') {
+            point = true;
+        } else {
+            anyDigit = true;
+            if (c != '0' && !nonZero) {
+                nonZero = true;
+            }
+            if (!point) {
+                if (nonZero) ++integerDigits;
+            } else if (!nonZero) {
+                ++leadingFractionZeros;
+            }
+        }
+        mantissa.push_back(static_cast<char>(c));
+        ++i;
+        c = next();
+    }
+    if (!anyDigit) return 0;
+
+    std::int64_t exponentValue = 0;
+    if (c == 'e' || c == 'E') {
+        const std::size_t save = i;
+        std::string candidate = "e";
+        ++i;
+        int d = next();
+        bool expNegative = false;
+        if (d == '+' || d == '-') {
+            expNegative = d == '-';
+            if (expNegative) candidate.push_back('-');
+            ++i;
+            d = next();
+        }
+        bool expDigit = false;
+        while (d != -1 && IsDigit(static_cast<char>(d))) {
+            expDigit = true;
+            candidate.push_back(static_cast<char>(d));
+            if (exponentValue < 100000000) exponentValue = exponentValue * 10 + (d - '0');
+            ++i;
+            d = next();
+        }
+        if (expDigit) {
+            exponent = candidate;
+            if (expNegative) exponentValue = -exponentValue;
+        } else {
+            i = save;  // "12e" reads as 12
+            exponentValue = 0;
+        }
+    }
+
+    std::string number;
+    number.reserve(mantissa.size() + exponent.size() + 1);
+    if (negative) number.push_back('-');
+    number += mantissa;
+    number += exponent;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                           std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (!nonZero) return negative ? -0.0 : 0.0;
+        firstDigitPower = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+        if (firstDigitPower + exponentValue > 0) {
+            throw NumberError("Numero fuori dell'intervallo dei numeri ammessi.");
+        }
+        return negative ? -0.0 : 0.0;  // below the smallest double: reads as 0
+    }
+    if (ec != std::errc()) return 0;
+    return value;
+}
+
+}  // namespace velmira

@@ -1,0 +1,44 @@
+#pragma once
+// The saved inputs file on a POSIX file system, replaced atomically: the new
+// content goes to a temporary file in the same folder, is flushed to disk,
+// and is renamed over the old file.
+#include <string>
+#include <sys/types.h>
+
+#include "storage/SavedInputs.h"
+
+namespace velmira {
+
+// The per-user location: $XDG_CONFIG_HOME/velmira/Velmira.txt, by default
+// ~/.config/velmira/Velmira.txt. Arguments are the environment's values
+// (null when unset).
+std::string SavedInputsPath(const char* xdgConfigHome, const char* home);
+
+class PosixSavedInputsFile : public SavedInputsFile {
+public:
+    // The system calls that can fail during a save, replaceable so that
+    // tests can make each of them fail.
+    struct Calls {
+        ssize_t (*write)(int fd, const void* data, size_t size);
+        int (*fsync)(int fd);
+        int (*rename)(const char* from, const char* to);
+    };
+    static Calls SystemCalls();
+
+    explicit PosixSavedInputsFile(std::string path, Calls calls = SystemCalls());
+
+    ReadResult Read() override;
+    bool CreateEmpty() override;
+    void Replace(std::string_view bytes) override;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    Calls calls_;
+};
+
+// The system's reason for an errno value, in Italian.
+std::string DescribeFileError(int error);
+
+}  // namespace velmira

@@ -1,0 +1,26 @@
+#include "platform/SystemClock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace velmira {
+
+LocalNow ReadLocalNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    LocalNow result;
+    if (localtime_r(&now, &local) == nullptr) return result;  // text of another length: zeros
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour % 100, local.tm_min % 100,
+                  local.tm_sec % 100);
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.timeText = text;
+    return result;
+}
+
+std::string SystemClock::TimeOfDayText() { return ReadLocalNow().timeText; }
+
+}  // namespace velmira

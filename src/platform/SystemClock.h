@@ -1,0 +1,24 @@
+#pragma once
+// The system clock: the one place where the program reads the time.
+#include <string>
+
+#include "shell/Window.h"
+
+namespace velmira {
+
+struct LocalNow {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+    std::string timeText;  // "HH:MM:SS", 24-hour
+};
+
+// The local date and time of day, read once.
+LocalNow ReadLocalNow();
+
+class SystemClock : public Clock {
+public:
+    std::string TimeOfDayText() override;
+};
+
+}  // namespace velmira

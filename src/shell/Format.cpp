@@ -1,0 +1,99 @@
+#include "shell/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "shell/Error.h"
+
+namespace velmira {
+namespace {
+
+// floor(x) as a whole number held in the 32-bit range of the captions.
+long long WholePart(double x) {
+    if (!std::isfinite(x)) {
+        throw NumberError("Valore non rappresentabile: il calcolo ha dato un risultato non finito.");
+    }
+    const double f = std::floor(x);
+    if (f < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
+        f > static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        throw NumberError("Valore fuori dell'intervallo ammesso: il numero è troppo grande per essere mostrato.");
+    }
+    return static_cast<long long>(f);
+}
+
+long long WrapDay(long long hh) {
+    // floor modulo: hh - 24 * floor(hh / 24)
+    long long q = hh / 24;
+    if (hh % 24 != 0 && hh < 0) --q;
+    return hh - 24 * q;
+}
+
+void Compose(SolarState& state, long long hh, long long mm, long long ss) {
+    ZeroFill(state.HoursText, hh);
+    ZeroFill(state.MinutesText, mm);
+    ZeroFill(state.SecondsText, ss);
+    JoinClock(state);
+}
+
+}  // namespace
+
+void ZeroFill(std::string& out, long long part) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, part);
+    out.clear();
+    if (part < 10) out.push_back('0');
+    out.append(buf, res.ptr);
+}
+
+void JoinClock(SolarState& state) {
+    state.ClockText.clear();
+    state.ClockText.append(state.HoursText);
+    state.ClockText.push_back(':');
+    state.ClockText.append(state.MinutesText);
+    state.ClockText.push_back(':');
+    state.ClockText.append(state.SecondsText);
+}
+
+void FormatHours(SolarState& state, HoursMember member, double v) {
+    const long long hh = WholePart(v);
+    const double h = static_cast<double>(hh);
+    const long long mm = WholePart((v - h) * 60);
+    const double m = static_cast<double>(mm);
+    long long ss = 0;
+    if (member == HoursMember::Day) {
+        ss = WholePart(3600 * (v - h) - 60 * m);
+        Compose(state, WrapDay(hh), mm, ss);
+    } else {
+        const double a = 3600 * v;
+        const double b = 3600 * h;
+        ss = WholePart((a - b) - 60 * m);
+        Compose(state, hh, mm, ss);
+    }
+}
+
+void FormatSeconds(SolarState& state, double r) {
+    const long long hh = WholePart(r / 3600);
+    const double h = static_cast<double>(hh);
+    const long long mm = WholePart((r - 3600 * h) / 60);
+    const double m = static_cast<double>(mm);
+    const long long ss = WholePart((r - 3600 * h) - 60 * m);
+    Compose(state, WrapDay(hh), mm, ss);
+}
+
+std::string FormatSigned(std::string_view sign, double v) {
+    const double a = std::fabs(v);
+    const long long whole = WholePart(a);
+    const long long sixtieths = WholePart((a - static_cast<double>(whole)) * 60);
+    std::string part;
+    std::string text(sign);
+    ZeroFill(part, whole);
+    text += part;
+    text.push_back(':');
+    ZeroFill(part, sixtieths);
+    text += part;
+    return text;
+}
+
+}  // namespace velmira

@@ -1,0 +1,43 @@
+#pragma once
+// The saved inputs file: the texts of Text1 and Text2 kept between runs as
+// one line: "text1","text2" CR LF, no escapes, UTF-8.
+#include <string>
+#include <string_view>
+
+namespace velmira {
+
+struct SavedTexts {
+    std::string Text1;
+    std::string Text2;
+};
+
+// The file as the saved inputs need it; the platform layer provides the real one.
+class SavedInputsFile {
+public:
+    enum class ReadStatus { Ok, NotFound, Failed };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Failed;
+        std::string bytes;
+    };
+
+    virtual ~SavedInputsFile() = default;
+    virtual ReadResult Read() = 0;
+    // Creates the file with zero length (and its folder); false when it cannot.
+    virtual bool CreateEmpty() = 0;
+    // Replaces the whole file with these bytes, atomically: on failure the
+    // previous file is left whole and a SaveError names the file and the reason.
+    virtual void Replace(std::string_view bytes) = 0;
+};
+
+// The one line WriteSavedInputs writes.
+std::string EncodeSavedInputs(std::string_view text1, std::string_view text2);
+// The first two fields of a file, by the reader's field rules.
+SavedTexts DecodeSavedInputs(std::string_view bytes);
+
+// Load step: the two texts for Text1 and Text2. Never fails: a missing file
+// is created empty, any other failure gives two empty texts.
+SavedTexts ReadSavedInputs(SavedInputsFile& file);
+// Start command step: rewrites the file. Raises SaveError on failure.
+void WriteSavedInputs(SavedInputsFile& file, std::string_view text1, std::string_view text2);
+
+}  // namespace velmira
