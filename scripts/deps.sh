@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a task needs and are not installed yet.
+#   scripts/deps.sh build|gui|test|fuzz|package|accuracy|soak ...
+# Uses sudo when not run as root.
+set -euo pipefail
+
+declare -A groups=(
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation"
+  [gui]="xvfb xauth xdotool imagemagick"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3"
+  [fuzz]="clang libclang-rt-14-dev"
+  [package]="desktop-file-utils appstream dpkg-dev file"
+  [accuracy]="libnova-dev gnuplot-nox"
+  [soak]="valgrind"
+)
+
+wanted=()
+for group in "$@"; do
+  [[ -n "${groups[$group]+x}" ]] || { echo "deps.sh: unknown group '$group'" >&2; exit 2; }
+  for package in ${groups[$group]}; do wanted+=("$package"); done
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q >/dev/null
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
