@@ -29,6 +29,22 @@ void EchoPart(std::string& out, bool present, double value) {
     out.append(buf, res.ptr);
 }
 
+// Whole days to go back so that the last event at true solar time `event`
+// lies before `tsh`: 0 normally, 1 or more before the previous day's event
+// (far west of the zone meridian just after midnight, on a very short night).
+double DaysBack(double tsh, double event) {
+    const double since = (tsh + 24) - event;
+    return since < 0 ? std::ceil(-since / 24) : 0;
+}
+
+// Hours since the last event at true solar time `event`: today's when it
+// has passed, otherwise the previous day's, or one further back.
+double SinceLast(double tsh, double event) {
+    if (tsh >= event) return tsh - event;
+    const double since = (tsh + 24) - event;
+    return since < 0 ? since + DaysBack(tsh, event) * 24 : since;
+}
+
 void ShowGuarded(MainWindow& window, Caption label, const std::string& text, bool changed) {
     if (changed) window.SetCaption(label, text);
 }
@@ -98,26 +114,17 @@ void Tick(SolarState& s, MainWindow& window, std::string_view timeText) {
     const double sunrise = s.SunriseSolar;
     const double sunset = s.SunsetSolar;
 
-    // Earlier than the previous day's sunset (west of the zone meridian just
-    // after midnight, on a very short night): the last sunset and the start
-    // of the current day lie a further day back. Count from there.
-    double sinceSunsetBase = trueSolarHours;
-    if ((sinceSunsetBase + 24) - sunset < 0) {
-        sinceSunsetBase += 24 * std::ceil((sunset - 24 - sinceSunsetBase) / 24);
-        for (int i = 0; i < 2 && (sinceSunsetBase + 24) - sunset < 0; ++i) sinceSunsetBase += 24;
-    }
-
-    const double italianHours = Checked(sinceSunsetBase >= sunset ? sinceSunsetBase - sunset
-                                                                  : (sinceSunsetBase + 24) - sunset);
+    const double italianHours = Checked(SinceLast(trueSolarHours, sunset));
     FormatHours(s, HoursMember::Live, italianHours);
     ShowGuarded(window, Caption::Label5, s.ClockText, changed);
 
-    const double babylonianHours = Checked(trueSolarHours >= sunrise ? trueSolarHours - sunrise
-                                                                    : (trueSolarHours + 24) - sunrise);
+    const double babylonianHours = Checked(SinceLast(trueSolarHours, sunrise));
     FormatHours(s, HoursMember::Live, babylonianHours);
     ShowGuarded(window, Caption::Label6, s.ClockText, changed);
 
-    const double tsh = sinceSunsetBase;
+    // Temporary hours are counted within the day or night that holds the
+    // last sunset found above.
+    const double tsh = trueSolarHours + DaysBack(trueSolarHours, sunset) * 24;
     const double dayLength = sunset - sunrise;
     const double nightLength = (sunrise + 24) - sunset;
     double temporaryHours = 0;

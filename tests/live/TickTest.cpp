@@ -1,0 +1,202 @@
+#include "live/Tick.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "shell/Error.h"
+#include "support/Fixtures.h"
+
+namespace velmira {
+namespace {
+
+using testing::Form;
+
+struct Seven {
+    const char* zone;
+    const char* localMean;
+    const char* localTrue;
+    const char* sidereal;
+    const char* italian;
+    const char* babylonian;
+    const char* temporary;
+};
+
+void ExpectSeven(const Form& f, const Seven& want, const std::string& where) {
+    const std::pair<Caption, const char*> expected[] = {
+        {Caption::Label1, want.zone},    {Caption::Label2, want.localMean},  {Caption::Label3, want.localTrue},
+        {Caption::Label4, want.sidereal}, {Caption::Label5, want.italian},   {Caption::Label6, want.babylonian},
+        {Caption::Label7, want.temporary},
+    };
+    for (const auto& [label, text] : expected) {
+        if (text != nullptr) {
+            EXPECT_EQ(f.Shown(label), text) << where << " Label" << static_cast<int>(label) + 1;
+        }
+    }
+}
+
+TEST(Tick, ShowsTheSevenTimeSystems) {
+    struct Case {
+        const char* latitude;
+        const char* longitudeDiff;
+        const char* day;
+        const char* clock;
+        Seven want;
+    };
+    const Case cases[] = {
+        {"45", "0", "21-GIU", "12:00:00",
+         {"12:00:00", "12:00:00", "11:58:09", "05:58:09", "16:15:22", "07:40:55", "05:58:33 di GIORNO"}},
+        {"45", "0", "21-GIU", "21:00:00", {nullptr, nullptr, nullptr, nullptr, "01:15:22", "16:40:55", "01:45:29 di NOTTE"}},
+        {"45", "0", "21-GIU", "03:00:00", {nullptr, nullptr, nullptr, nullptr, "07:15:22", "22:40:55", "10:09:19 di NOTTE"}},
+        {"45", "-5", "21-GIU", "00:10:00",
+         {"00:10:00", "23:50:00", "23:48:09", "17:48:09", "04:05:22", "19:30:55", "05:43:24 di NOTTE"}},
+        {"45", "7.5", "21-GIU", "23:45:00", {nullptr, nullptr, nullptr, nullptr, "04:30:22", "19:55:55", "06:18:24 di NOTTE"}},
+        {"45", "7.5", "21-GIU", "18:30:15", {nullptr, "19:00:15", "18:58:24", "12:58:24", nullptr, nullptr, nullptr}},
+        {"45", "0", "21-DIC", "12:00:00",
+         {nullptr, nullptr, "12:01:52", "18:01:52", "19:44:39", "04:19:06", "06:02:37 di GIORNO"}},
+        {"45", "0", "10-NOV", "12:00:00", {nullptr, nullptr, "12:16:03", "15:18:52", nullptr, nullptr, nullptr}},
+        {"45", "0", "10-FEB", "12:00:00", {nullptr, nullptr, "11:45:47", "21:21:38", nullptr, nullptr, nullptr}},
+        {"-45", "0", "21-GIU", "12:00:00",
+         {nullptr, nullptr, "11:58:09", "05:58:09", "19:40:55", "04:15:22", "05:57:24 di GIORNO"}},
+        {"70", "0", "21-GIU", "12:00:00",
+         {"12:00:00", "12:00:00", "11:58:09", "05:58:09", "NON DEFINITO", "NON DEFINITO", "NON DEFINITO"}},
+        {"45", "0", "21-GIU", "9:04:05", {"09:04:05", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"45", "0", "21-GIU", "12:00:00 PM", {"0:0:0", "00:00:00", "23:58:09", "17:58:09", nullptr, nullptr, nullptr}},
+        {"45", "0", "21-GIU", "12.00.00", {"12:00:00", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"45", "0", "21-GIU", "ab:cd:ef", {"00:00:00", "00:00:00", nullptr, nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.Start(c.latitude, c.longitudeDiff, c.day);
+        f.TickAt(c.clock);
+        ExpectSeven(f, c.want, std::string(c.latitude) + " " + c.longitudeDiff + " " + c.day + " " + c.clock);
+    }
+}
+
+TEST(Tick, ASouthernLatitudeDoesNotChangeTheSiderealTime) {
+    Form north;
+    north.Start("45", "0", "10-NOV");
+    north.TickAt("08:30:00");
+    Form south;
+    south.Start("-45", "0", "10-NOV");
+    south.TickAt("08:30:00");
+    EXPECT_EQ(south.Shown(Caption::Label4), north.Shown(Caption::Label4));
+}
+
+TEST(Tick, CaptionsChangeOnlyWhenTheClockTextDoes) {
+    Form f;
+    f.Start("45", "0", "21-GIU");
+    for (int i = 0; i < 50; ++i) f.TickAt("12:00:00");
+    for (Caption label : {Caption::Label1, Caption::Label4, Caption::Label7}) EXPECT_EQ(f.window.WritesOf(label), 1);
+    f.TickAt("12:00:01");
+    EXPECT_EQ(f.window.WritesOf(Caption::Label1), 2);
+    EXPECT_EQ(f.Shown(Caption::Label1), "12:00:01");
+    EXPECT_EQ(f.window.WritesOf(Caption::Label7), 2);
+
+    // STOP and AVVIA within the same second: the guard carries across them.
+    f.form.Stop();
+    f.form.Start();
+    f.TickAt("12:00:01");
+    EXPECT_EQ(f.window.WritesOf(Caption::Label1), 2);
+    EXPECT_EQ(f.form.State().PreviousTimeText, "12:00:01");
+}
+
+TEST(Tick, NonDefinitoIsWrittenOnEveryTickWhileTheOtherDisplaysGoOn) {
+    Form f;
+    f.Start("70", "0", "21-GIU");
+    f.TickAt("12:00:00");
+    f.TickAt("12:00:00");
+    f.TickAt("12:00:00");
+    EXPECT_EQ(f.window.WritesOf(Caption::Label5), 3);
+    EXPECT_EQ(f.window.WritesOf(Caption::Label1), 1);
+
+    // Back to a day with sunrise within the same second: the guard holds the
+    // three labels until the clock text changes.
+    f.Start("45", "0", "21-GIU");
+    f.TickAt("12:00:00");
+    EXPECT_EQ(f.Shown(Caption::Label5), "NON DEFINITO");
+    f.TickAt("12:00:01");
+    EXPECT_EQ(f.Shown(Caption::Label5), "16:15:23");
+}
+
+TEST(Tick, BeforeThePreviousDaysSunsetCountsFromTheSunsetADayFurtherBack) {
+    // 66.5 N at the solstice: a night of well under an hour, at a place 12 degrees
+    // west of its zone meridian, 20 minutes after the zone's midnight.
+    Form f;
+    f.Start("66.5", "-12", "21-GIU");
+    const SolarState& s = f.form.State();
+    ASSERT_TRUE(s.SunEventsDefined);
+    ASSERT_LT(s.SunriseSolar, 0.5);
+    f.TickAt("00:20:00");
+    const double trueSolarHours = (1200.0 - 12 * 4 * 60 - 1.85 * 60) / 3600;
+    ASSERT_LT(trueSolarHours, -s.SunriseSolar);
+    // The sun has not set yet on the previous day: it is still day.
+    const std::string temporary = f.Shown(Caption::Label7);
+    EXPECT_NE(temporary.find(" di GIORNO"), std::string::npos) << temporary;
+    EXPECT_EQ(temporary.substr(0, 3), "11:") << temporary;
+    const std::string italian = f.Shown(Caption::Label5);
+    EXPECT_EQ(italian.substr(0, 3), "23:") << italian;
+    EXPECT_EQ(f.Shown(Caption::Label6).substr(0, 3), "23:");
+}
+
+TEST(Tick, DaysOf24HoursAndOfZeroLengthNeedNoDivisionByZero) {
+    // Declination and latitude whose hour-angle cosine comes out at exactly -1 or +1.
+    struct Case {
+        double declination;
+        double sunrise;
+        double sunset;
+        const char* clock;
+        const char* italian;
+        const char* babylonian;
+        const char* temporary;
+    };
+    const Case cases[] = {
+        {23.44, 0, 24, "06:00:00", "06:00:00", "06:00:00", "03:00:00 di GIORNO"},
+        {23.44, 0, 24, "00:00:00", "00:00:00", "00:00:00", "00:00:00 di GIORNO"},
+        {23.44, 0, 24, "23:30:00", "23:30:00", "23:30:00", "11:45:00 di GIORNO"},
+        {-23.44, 12, 12, "12:00:00", "00:00:00", "00:00:00", "00:00:00 di NOTTE"},
+        {-23.44, 12, 12, "18:00:00", "06:00:00", "06:00:00", "03:00:00 di NOTTE"},
+        {-23.44, 12, 12, "06:00:00", "18:00:00", "18:00:00", "09:00:00 di NOTTE"},
+    };
+    for (const Case& c : cases) {
+        Form f;
+        f.Start("45", "0", "21-GIU");
+        // A record as the start command leaves it for such a day, equation of time 0.
+        SolarState s = f.form.State();
+        s.Declination = c.declination;
+        s.EquationOfTime = 0;
+        s.LongitudeDiff = 0;
+        s.SunriseSolar = c.sunrise;
+        s.SunsetSolar = c.sunset;
+        s.SunEventsDefined = true;
+        MemoryWindow window;
+        Tick(s, window, c.clock);
+        EXPECT_EQ(window.CaptionOf(Caption::Label5), c.italian) << c.clock;
+        EXPECT_EQ(window.CaptionOf(Caption::Label6), c.babylonian) << c.clock;
+        EXPECT_EQ(window.CaptionOf(Caption::Label7), c.temporary) << c.clock;
+    }
+}
+
+TEST(Tick, ANumberOutOfRangeInTheTickIsAnError) {
+    SolarState s;
+    SetAngleConstants(s);
+    s.LongitudeDiff = 1e307;
+    MemoryWindow window;
+    EXPECT_THROW(Tick(s, window, "12:00:00"), NumberError);
+}
+
+TEST(ReadClockText, ReadsTheFieldsByLengthAndPosition) {
+    const ClockFields eight = ReadClockText("23:59:58");
+    EXPECT_TRUE(eight.present);
+    EXPECT_EQ(eight.hours, 23);
+    EXPECT_EQ(eight.minutes, 59);
+    EXPECT_EQ(eight.seconds, 58);
+    const ClockFields seven = ReadClockText("9:04:05");
+    EXPECT_EQ(3600 * seven.hours + 60 * seven.minutes + seven.seconds, 32645);
+    EXPECT_FALSE(ReadClockText("09:04:05 AM").present);
+    EXPECT_FALSE(ReadClockText("").present);
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,201 @@
+#include "platform/PosixSavedInputsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include "platform/SystemClock.h"
+#include "shell/Error.h"
+
+namespace fs = std::filesystem;
+
+namespace velmira {
+namespace {
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/velmira-test-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root = name;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static void Put(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    // Every entry of a folder, to see that no temporary file was left behind.
+    static std::vector<std::string> Entries(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path root;
+};
+
+TEST(SavedInputsPath, FollowsTheXdgConfigFolder) {
+    EXPECT_EQ(SavedInputsPath("/x/conf", "/home/u"), "/x/conf/velmira/Velmira.txt");
+    EXPECT_EQ(SavedInputsPath("/x/conf/", "/home/u"), "/x/conf/velmira/Velmira.txt");
+    EXPECT_EQ(SavedInputsPath(nullptr, "/home/u"), "/home/u/.config/velmira/Velmira.txt");
+    EXPECT_EQ(SavedInputsPath("", "/home/u"), "/home/u/.config/velmira/Velmira.txt");
+    EXPECT_EQ(SavedInputsPath("relative", "/home/u"), "/home/u/.config/velmira/Velmira.txt");
+}
+
+using PosixFile = TempDir;
+
+TEST_F(PosixFile, AMissingFileAndItsFolderAreCreatedEmpty) {
+    PosixSavedInputsFile file((root / "conf/velmira/Velmira.txt").string());
+    const SavedTexts texts = ReadSavedInputs(file);
+    EXPECT_EQ(texts.Text1, "");
+    ASSERT_TRUE(fs::exists(root / "conf/velmira/Velmira.txt"));
+    EXPECT_EQ(fs::file_size(root / "conf/velmira/Velmira.txt"), 0u);
+    EXPECT_EQ(ReadSavedInputs(file).Text2, "") << "a second load reads the empty file";
+}
+
+TEST_F(PosixFile, AFolderThatIsAFileMeansNothingIsReadOrCreated) {
+    Put(root / "velmira", "not a folder");
+    PosixSavedInputsFile file((root / "velmira/Velmira.txt").string());
+    EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed);
+    EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+    EXPECT_EQ(Slurp(root / "velmira"), "not a folder");
+}
+
+TEST_F(PosixFile, APathThatIsAFolderIsAFailureNotAMissingFile) {
+    fs::create_directories(root / "Velmira.txt");
+    PosixSavedInputsFile file((root / "Velmira.txt").string());
+    EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed);
+}
+
+TEST_F(PosixFile, ASaveWritesExactlyTheLineAndReadsBack) {
+    PosixSavedInputsFile file((root / "v/Velmira.txt").string());
+    WriteSavedInputs(file, "45.5", "-2.3");
+    EXPECT_EQ(Slurp(root / "v/Velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
+    WriteSavedInputs(file, "41,9", "0\r\n5");
+    const SavedTexts texts = ReadSavedInputs(file);
+    EXPECT_EQ(texts.Text1, "41,9");
+    EXPECT_EQ(texts.Text2, "0\r\n5");
+    EXPECT_EQ(Entries(root / "v"), std::vector<std::string>{"Velmira.txt"});
+}
+
+// A save that fails at any step names the file and the reason, leaves the
+// earlier file whole and no temporary file behind.
+TEST_F(PosixFile, AFailedSaveLeavesTheEarlierFileWhole) {
+    struct Case {
+        const char* what;
+        PosixSavedInputsFile::Calls calls;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"disk full while writing",
+         {[](int, const void*, size_t) -> ssize_t { errno = ENOSPC; return -1; }, ::fsync, ::rename},
+         "spazio esaurito sul disco"},
+        {"a short write, then the disk is full",
+         {[](int fd, const void* data, size_t) -> ssize_t {
+              static int calls = 0;
+              if (++calls % 2 == 1) return ::write(fd, data, 3);
+              errno = ENOSPC;
+              return -1;
+          },
+          ::fsync, ::rename},
+         "spazio esaurito sul disco"},
+        {"the flush to disk fails", {::write, [](int) { errno = EIO; return -1; }, ::rename}, "ingresso/uscita"},
+        {"interrupted before the rename",
+         {::write, ::fsync, [](const char*, const char*) { errno = EINTR; return -1; }},
+         "errore di sistema"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = root / "Velmira.txt";
+        Put(path, "\"1\",\"2\"\r\n");
+        PosixSavedInputsFile file(path.string(), c.calls);
+        try {
+            WriteSavedInputs(file, "45.5", "-2.3");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const SaveError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Slurp(path), "\"1\",\"2\"\r\n") << c.what;
+        EXPECT_EQ(Entries(root), std::vector<std::string>{"Velmira.txt"}) << c.what;
+    }
+}
+
+TEST_F(PosixFile, AFolderThatIsReallyAFileMakesTheSaveFail) {
+    Put(root / "velmira", "x");
+    PosixSavedInputsFile file((root / "velmira/Velmira.txt").string());
+    EXPECT_THROW(WriteSavedInputs(file, "1", "2"), SaveError);
+    EXPECT_EQ(Slurp(root / "velmira"), "x");
+}
+
+TEST_F(PosixFile, AFileSizeLimitMakesTheRealWriteFail) {
+    const fs::path path = root / "Velmira.txt";
+    Put(path, "\"1\",\"2\"\r\n");
+    PosixSavedInputsFile file(path.string());
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    EXPECT_THROW(WriteSavedInputs(file, "45.5", "-2.3"), SaveError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(Slurp(path), "\"1\",\"2\"\r\n");
+    EXPECT_EQ(Entries(root), std::vector<std::string>{"Velmira.txt"});
+}
+
+TEST_F(PosixFile, AFullDiskMakesTheSaveFail) {
+    // A tiny file system of its own, filled up; needs the right to mount.
+    const fs::path mountPoint = root / "small";
+    fs::create_directories(mountPoint);
+    if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    const fs::path path = mountPoint / "Velmira.txt";
+    Put(path, "\"1\",\"2\"\r\n");
+    {
+        std::ofstream filler(mountPoint / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 64 && filler; ++i) filler << block;
+    }
+    PosixSavedInputsFile file(path.string());
+    try {
+        WriteSavedInputs(file, std::string(8192, '4'), "-2.3");
+        ADD_FAILURE() << "no error on a full disk";
+    } catch (const SaveError& e) {
+        EXPECT_NE(std::string(e.what()).find("spazio esaurito"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Slurp(path), "\"1\",\"2\"\r\n");
+    EXPECT_EQ(Entries(mountPoint), (std::vector<std::string>{"Velmira.txt", "filler"}));
+    umount(mountPoint.c_str());
+}
+
+TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
+    SystemClock clock;
+    const std::string text = clock.TimeOfDayText();
+    ASSERT_EQ(text.size(), 8u) << text;
+    EXPECT_EQ(text[2], ':');
+    EXPECT_EQ(text[5], ':');
+    const LocalNow now = ReadLocalNow();
+    EXPECT_GE(now.month, 1);
+    EXPECT_LE(now.month, 12);
+}
+
+}  // namespace
+}  // namespace velmira

@@ -1,0 +1,100 @@
+#include "shell/MainForm.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/Fixtures.h"
+
+namespace velmira {
+namespace {
+
+using testing::Form;
+
+TEST(MainFormLoad, FillsTheBoxesAndTheListSetsTheConstantsAndLeavesTheTimerOff) {
+    Form f;
+    f.file.content = "\"45.5\",\"-2.3\"\r\n";
+    MemoryWindow window;
+    window.SetLiveTimer(true);
+    f.form.Load(window);
+    EXPECT_EQ(window.Text(TextBox::Text1), "45.5");
+    EXPECT_EQ(window.Text(TextBox::Text2), "-2.3");
+    EXPECT_EQ(window.Dates().size(), 365u);
+    EXPECT_EQ(window.SelectedIndex(), -1);
+    EXPECT_FALSE(window.LiveTimerOn());
+    EXPECT_EQ(f.form.State().Pi, 4 * std::atan(1.0));
+    EXPECT_EQ(f.form.State().DegToRad, f.form.State().Pi / 180);
+    EXPECT_EQ(f.form.State().RadToDeg, 180 / f.form.State().Pi);
+    EXPECT_TRUE(window.Errors().empty());
+}
+
+TEST(MainFormLoad, AFailingSavedInputsFileIsAbsorbedSilently) {
+    Form f;
+    f.file.readFails = true;
+    MemoryWindow window;
+    f.form.Load(window);
+    EXPECT_EQ(window.Text(TextBox::Text1), "");
+    EXPECT_EQ(window.Dates().size(), 365u);
+    EXPECT_TRUE(window.Errors().empty());
+}
+
+TEST(MainFormReload, KeepsTheRecordAcrossACloseSoAnAvviaWithoutADayUsesThePreviousDay) {
+    Form f;
+    f.Start("45", "0", "21-GIU");
+    const SolarState before = f.form.State();
+    f.form.Unload();
+    MemoryWindow reopened;  // a new window: empty labels, a new list, no selection
+    f.form.Load(reopened);
+    EXPECT_EQ(f.form.State().Declination, before.Declination);
+    EXPECT_EQ(f.form.State().SunriseSolar, before.SunriseSolar);
+    EXPECT_EQ(reopened.CaptionOf(Caption::Label18), "");
+    reopened.SetText(TextBox::Text1, "45");
+    reopened.SetText(TextBox::Text2, "0");
+    f.form.Start();
+    EXPECT_EQ(reopened.CaptionOf(Caption::Label18), "04:19:04");
+    EXPECT_EQ(reopened.CaptionOf(Caption::Label26), "");  // no row matched: day values not shown
+}
+
+TEST(MainFormEvents, StopAndInputEventsSwitchTheTimerOffAndChangeNoCaption) {
+    Form f;
+    f.Start("45", "0", "21-GIU");
+    f.TickAt("12:00:00");
+    ASSERT_TRUE(f.window.LiveTimerOn());
+    f.form.InputEvent();
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    f.form.Start();
+    EXPECT_TRUE(f.window.LiveTimerOn());
+    f.form.Stop();
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    f.form.Stop();
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    EXPECT_EQ(f.Shown(Caption::Label1), "12:00:00");
+}
+
+TEST(MainFormEvents, AnErrorSwitchesTheLiveTimerOffIsReportedAndChangesNothing) {
+    Form f;
+    f.Start("45", "0", "21-GIU");
+    f.TickAt("12:00:00");
+    const SolarState before = f.form.State();
+    ASSERT_TRUE(f.window.LiveTimerOn());
+    f.Start("45", "1e400", "21-DIC");
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    ASSERT_EQ(f.window.Errors().size(), 1u);
+    EXPECT_NE(f.window.Errors()[0].find("DIF. LONG."), std::string::npos) << f.window.Errors()[0];
+    EXPECT_EQ(f.form.State().Declination, before.Declination);
+    EXPECT_EQ(f.form.State().LongitudeDiff, before.LongitudeDiff);
+    EXPECT_EQ(f.Shown(Caption::Label26), "+23:26");
+    EXPECT_EQ(f.Shown(Caption::Label18), "04:19:04");
+    EXPECT_EQ(f.file.content, "\"45\",\"0\"\r\n") << "nothing saved for a press that failed";
+}
+
+TEST(MainFormEvents, HandlersOfAClosedWindowDoNothing) {
+    Form f;
+    f.form.Unload();
+    f.form.Start();
+    f.form.Tick();
+    EXPECT_EQ(f.file.replaces, 0);
+}
+
+}  // namespace
+}  // namespace velmira
