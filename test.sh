@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds Velmira and runs its tests. Installs what is missing first.
+#   ./test.sh            developer build, every test through ctest
+#   ./test.sh asan       the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./test.sh fuzz [S]   each fuzz target for S seconds (default 20)
+#   ./test.sh package    install rules, desktop/AppStream checks, the .deb installed and started
+#   ./test.sh all        all of the above, in this order (what CI runs)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+run_suite() {
+  local preset=$1
+  scripts/deps.sh build gui test
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+}
+
+mode=${1:-dev}
+case "$mode" in
+  dev) run_suite dev ;;
+  asan) run_suite asan ;;
+  fuzz) scripts/fuzz.sh "${2:-20}" ;;
+  package) scripts/package.sh ;;
+  all)
+    run_suite dev
+    run_suite asan
+    scripts/fuzz.sh "${2:-20}"
+    scripts/package.sh
+    ;;
+  *) echo "usage: ./test.sh [dev|asan|fuzz [SECONDS]|package|all]" >&2; exit 2 ;;
+esac
