@@ -15,7 +15,7 @@ constexpr double kObliquity = 23.44;  // degrees
 // A clock field as the echo shows it: two-digit zero fill of its value.
 void EchoPart(std::string& out, bool present, double value) {
     if (!present) {
-        out = "0";
+        out.assign(1, '0');
         return;
     }
     if (value == std::floor(value) && std::fabs(value) < 1e15) {
