@@ -34,18 +34,15 @@ double ParseLeadingNumber(std::string_view text) {
     }
     bool point = false;
     bool anyDigit = false;
-    std::int64_t firstDigitPower = 0;  // decimal power of the first non-zero digit
-    bool nonZero = false;
-    std::int64_t integerDigits = 0;
-    std::int64_t leadingFractionZeros = 0;
+    bool nonZero = false;                    // a digit other than 0 was read
+    std::int64_t integerDigits = 0;          // significant digits before the point
+    std::int64_t leadingFractionZeros = 0;   // zeros after the point before the first other digit
     while (c != -1 && (IsDigit(static_cast<char>(c)) || (c == '.' && !point))) {
         if (c == '.') {
             point = true;
         } else {
             anyDigit = true;
-            if (c != '0' && !nonZero) {
-                nonZero = true;
-            }
+            nonZero = nonZero || c != '0';
             if (!point) {
                 if (nonZero) ++integerDigits;
             } else if (!nonZero) {
@@ -99,7 +96,9 @@ double ParseLeadingNumber(std::string_view text) {
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (!nonZero) return negative ? -0.0 : 0.0;
-        firstDigitPower = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
+        // Out of range either way: too large when the first significant digit
+        // stands at a positive decimal power, too small otherwise.
+        const std::int64_t firstDigitPower = integerDigits > 0 ? integerDigits - 1 : -(leadingFractionZeros + 1);
         if (firstDigitPower + exponentValue > 0) {
             throw NumberError("Numero fuori dell'intervallo dei numeri ammessi.");
         }
