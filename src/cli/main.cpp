@@ -1,0 +1,34 @@
+// velmira-cli: the displays of Velmira's main window on the command line.
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "cli/Cli.h"
+#include "platform/SystemClock.h"
+
+namespace {
+
+bool WriteAll(std::FILE* stream, const std::string& text) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return false;
+    return std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        std::vector<std::string_view> args;
+        for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+        const velmira::cli::RunOutput result = velmira::cli::Run(args, velmira::ReadLocalNow);
+        WriteAll(stderr, result.err);
+        if (!WriteAll(stdout, result.out)) {
+            std::fputs("velmira-cli: impossibile scrivere sullo standard output\n", stderr);
+            return velmira::cli::kExitFailed;
+        }
+        return result.status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmira-cli: errore imprevisto: %s\n", e.what());
+        return velmira::cli::kExitFailed;
+    }
+}
