@@ -1,0 +1,83 @@
+// --now with a clock that shows a chosen date and time.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "cli/Cli.h"
+
+namespace velmira::cli {
+namespace {
+
+struct FakeNow {
+    LocalNow value;
+    int calls = 0;
+    LocalNow operator()() {
+        ++calls;
+        return value;
+    }
+};
+
+RunOutput RunWith(FakeNow& now, std::vector<std::string_view> args) {
+    return Run(args, [&now] { return now(); });
+}
+
+constexpr std::string_view kHeader =
+    "time,declination,equation_of_time,longitude_correction,sunrise,transit,sunset,zone_mean,local_mean,"
+    "local_true,sidereal,italian,babylonian,temporary\r\n";
+
+TEST(CliNow, TakesTodaysLabelAndTheTimeOfDayFromOneReading) {
+    FakeNow now{{2026, 6, 21, "12:00:00"}, 0};
+    const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now", "--format", "csv"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(kHeader) +
+                         "12:00:00,+23:26,-01:51,-00:00,04:19:04,12:01:51,19:44:37,12:00:00,12:00:00,11:58:09,"
+                         "05:58:09,16:15:22,07:40:55,05:58:33 di GIORNO\r\n");
+    EXPECT_EQ(now.calls, 1);
+}
+
+TEST(CliNow, AGivenTimeOrRangeReplacesTheTimeOfDay) {
+    FakeNow now{{2026, 6, 21, "03:00:00"}, 0};
+    const RunOutput one = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now", "--time", "21:00:00", "--format", "json"});
+    EXPECT_EQ(one.status, kExitOk);
+    EXPECT_NE(one.out.find(R"("day": "21-GIU")"), std::string::npos);
+    EXPECT_NE(one.out.find(R"("time": "21:00:00")"), std::string::npos);
+    EXPECT_EQ(one.out.find("03:00:00"), std::string::npos);
+
+    const RunOutput range = RunWith(
+        now, {"--now", "--lat", "45", "--lon-diff", "0", "--from", "12:00:00", "--to", "12:00:02", "--step", "1",
+              "--format", "csv"});
+    EXPECT_EQ(range.status, kExitOk);
+    EXPECT_EQ(range.out.substr(0, kHeader.size()), kHeader);
+    EXPECT_NE(range.out.find("\r\n12:00:02,"), std::string::npos);
+    EXPECT_EQ(range.out.find("03:00:00"), std::string::npos);
+}
+
+TEST(CliNow, OnTheTwentyNinthOfFebruaryIsRefusedWithTheTwoNeighbours) {
+    FakeNow now{{2028, 2, 29, "12:00:00"}, 0};
+    const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now"});
+    EXPECT_EQ(r.status, kExitBadInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("28-FEB"), std::string::npos);
+    EXPECT_NE(r.err.find("01-MAR"), std::string::npos);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+}
+
+TEST(CliNow, AClockThatCouldNotBeReadIsAFailureNotAMidnight) {
+    FakeNow now{{}, 0};  // what ReadLocalNow gives when the local time is unknown
+    const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now"});
+    EXPECT_EQ(r.status, kExitFailed);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+}
+
+TEST(CliNow, TheClockIsNotReadWithoutNow) {
+    FakeNow now{{2026, 6, 21, "12:00:00"}, 0};
+    const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--day", "21-GIU", "--time", "12:00:00"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(now.calls, 0);
+}
+
+}  // namespace
+}  // namespace velmira::cli
