@@ -16,6 +16,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double ParseLeadingNumber(std::string_view text) {
+    // Whole numbers of a few digits, such as the fields of a clock text: the
+    // value is exact, as the general reading below would give it.
+    if (!text.empty() && text.size() <= 15) {
+        double whole = 0;
+        bool digitsOnly = true;
+        for (char c : text) {
+            if (!IsDigit(c)) {
+                digitsOnly = false;
+                break;
+            }
+            whole = whole * 10 + (c - '0');
+        }
+        if (digitsOnly) return whole;
+    }
+
     // Gather the characters of the number, passing over the ignored ones.
     std::string mantissa;  // sign (if "-"), digits and at most one "."
     std::string exponent;  // "e", optional sign, digits: kept only when complete

@@ -6,8 +6,9 @@
 
 namespace velmira {
 
-LocalNow ReadLocalNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+namespace {
+
+LocalNow Local(std::time_t now) {
     std::tm local{};
     LocalNow result;
     if (localtime_r(&now, &local) == nullptr) return result;  // text of another length: zeros
@@ -21,6 +22,17 @@ LocalNow ReadLocalNow() {
     return result;
 }
 
-std::string SystemClock::TimeOfDayText() { return ReadLocalNow().timeText; }
+}  // namespace
+
+LocalNow ReadLocalNow() { return Local(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())); }
+
+std::string SystemClock::TimeOfDayText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (static_cast<long long>(now) != second_) {
+        second_ = static_cast<long long>(now);
+        text_ = Local(now).timeText;
+    }
+    return text_;
+}
 
 }  // namespace velmira

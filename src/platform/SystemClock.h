@@ -18,7 +18,13 @@ LocalNow ReadLocalNow();
 
 class SystemClock : public Clock {
 public:
+    // Read on every tick of the live display: the text is composed once per
+    // second of the system clock and reused until the second changes.
     std::string TimeOfDayText() override;
+
+private:
+    long long second_ = -1;
+    std::string text_;
 };
 
 }  // namespace velmira

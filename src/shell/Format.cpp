@@ -1,5 +1,6 @@
 #include "shell/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,11 @@ void Compose(SolarState& state, long long hh, long long mm, long long ss) {
 }  // namespace
 
 void ZeroFill(std::string& out, long long part) {
+    if (part >= 0 && part < 100) {
+        const char two[2] = {static_cast<char>('0' + part / 10), static_cast<char>('0' + part % 10)};
+        out.assign(two, 2);
+        return;
+    }
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, part);
     out.clear();
@@ -48,12 +54,19 @@ void ZeroFill(std::string& out, long long part) {
 }
 
 void JoinClock(SolarState& state) {
-    state.ClockText.clear();
-    state.ClockText.append(state.HoursText);
-    state.ClockText.push_back(':');
-    state.ClockText.append(state.MinutesText);
-    state.ClockText.push_back(':');
-    state.ClockText.append(state.SecondsText);
+    const std::size_t h = state.HoursText.size(), m = state.MinutesText.size(), s = state.SecondsText.size();
+    char buf[64];
+    if (h + m + s + 2 > sizeof buf) {
+        state.ClockText = state.HoursText + ':' + state.MinutesText + ':' + state.SecondsText;
+        return;
+    }
+    char* at = buf;
+    at = std::copy_n(state.HoursText.data(), h, at);
+    *at++ = ':';
+    at = std::copy_n(state.MinutesText.data(), m, at);
+    *at++ = ':';
+    at = std::copy_n(state.SecondsText.data(), s, at);
+    state.ClockText.assign(buf, static_cast<std::size_t>(at - buf));
 }
 
 void FormatHours(SolarState& state, HoursMember member, double v) {
