@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the live display costs: the real shell, live for SECONDS (default 10)
 # on the offscreen platform, beside a bare Qt program running a 1 ms precise
-# timer that does nothing, in the same run. Prints the CPU-time ratio and the
+# timer that does nothing, side by side in the same run. Prints the CPU-time ratio and the
 # delay from each change of the clock's second to the change of Label1.
 # Usage: bench/live_cost.sh [SECONDS]      (builds the release preset first)
 set -euo pipefail
@@ -12,9 +12,15 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target bench_live_shell >/dev/null
 bin=build/release/bench/bench_live_shell
 export QT_QPA_PLATFORM=offscreen
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 
-bare=$("$bin" bare "$seconds")
-shell=$("$bin" shell "$seconds")
+# Side by side, so that both see the same machine.
+"$bin" bare "$seconds" >"$tmp/bare" 2>/dev/null &
+"$bin" shell "$seconds" >"$tmp/shell" 2>/dev/null &
+wait
+bare=$(cat "$tmp/bare")
+shell=$(cat "$tmp/shell")
 echo "$bare"
 echo "$shell"
 value() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<<"$2"; }
