@@ -1,0 +1,31 @@
+// Velmira, the desktop program: wires the clock, the saved inputs file and
+// the main window's form to the Qt shell, and runs the event loop.
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "platform/PosixSavedInputsFile.h"
+#include "platform/SystemClock.h"
+#include "shell/MainForm.h"
+#include "shell/qt/QtShell.h"
+
+int main(int argc, char* argv[]) {
+    try {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("velmira"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
+        QApplication::setWindowIcon(velmira::ProgramIcon());
+
+        velmira::SystemClock clock;
+        velmira::PosixSavedInputsFile savedInputs(
+            velmira::SavedInputsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+        velmira::MainForm form(clock, savedInputs);
+        velmira::QtShell shell(form);
+        shell.Start();
+        return QApplication::exec();
+    } catch (const std::exception& e) {
+        qCritical("velmira: %s", e.what());
+        return EXIT_FAILURE;
+    }
+}

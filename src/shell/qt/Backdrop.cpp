@@ -1,0 +1,71 @@
+#include "shell/qt/Backdrop.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <exception>
+#include <utility>
+
+namespace velmira {
+
+Backdrop::Backdrop(std::function<void()> showMainWindow)
+    : QWidget(nullptr), showMainWindow_(std::move(showMainWindow)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setAccessibleName(QStringLiteral("Sfondo di Velmira"));
+    // A tool window has no taskbar button; frameless, it has no title bar either.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 128, 128));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Load: the timer goes on, and its first tick brings up the main window.
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(1);
+    connect(timer1_, &QTimer::timeout, this, [this] {
+        ShowMainWindow();
+        timer1_->stop();
+    });
+    timer1_->start();
+}
+
+void Backdrop::ShowFullScreen() {
+    // Without a window manager the state alone moves nothing: cover the screen first.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    show();
+}
+
+void Backdrop::ShowMainWindow() noexcept {
+    try {
+        if (showMainWindow_) showMainWindow_();
+    } catch (const std::exception& e) {
+        qWarning("velmira: %s", e.what());
+    } catch (...) {
+        qWarning("velmira: errore imprevisto");
+    }
+}
+
+void Backdrop::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) ShowMainWindow();
+    event->accept();
+}
+
+void Backdrop::mouseDoubleClickEvent(QMouseEvent* event) {
+    ShowMainWindow();
+    event->accept();
+}
+
+void Backdrop::closeEvent(QCloseEvent* event) {
+    event->accept();
+    timer1_->stop();
+    emit closed();
+}
+
+}  // namespace velmira

@@ -1,0 +1,38 @@
+#pragma once
+// The backdrop, Form2: a borderless teal window over the whole screen. It is
+// the first window of the program and its only work is to bring up the main
+// window: once, from the single tick of its timer, and again on every click
+// or double click. Closing it is left to the window manager (Alt+F4).
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+
+namespace velmira {
+
+class Backdrop : public QWidget {
+    Q_OBJECT
+
+public:
+    // showMainWindow shows Form1, loading it when it is not loaded.
+    explicit Backdrop(std::function<void()> showMainWindow);
+
+    // Shows the backdrop over the whole of its screen.
+    void ShowFullScreen();
+
+signals:
+    void closed();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowMainWindow() noexcept;
+
+    std::function<void()> showMainWindow_;
+    QTimer* timer1_ = nullptr;
+};
+
+}  // namespace velmira

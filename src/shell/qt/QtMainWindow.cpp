@@ -1,0 +1,426 @@
+#include "shell/qt/QtMainWindow.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QTimer>
+#include <exception>
+#include <utility>
+
+#include "shell/qt/LineBreaks.h"
+
+namespace velmira {
+namespace {
+
+// Positions and sizes are laid out in twips, 15 to a logical pixel.
+consteval int Px(int twips) {
+    if (twips % 15 != 0) throw "a control edge that is not on a whole pixel";
+    return twips / 15;
+}
+
+const QColor kLightCyan(192, 255, 255);
+const QColor kWhite(255, 255, 255);
+const QColor kDarkBlue(0, 0, 128);
+
+constexpr double kCaptionPoints = 18;
+constexpr double kValuePoints = 24;
+constexpr double kInputPoints = 24;
+constexpr double kButtonPoints = 27.75;
+
+struct Box {
+    int left, top, width, height;  // logical pixels
+};
+
+struct CaptionLabel {
+    const char* name;
+    const char* caption;
+    Box box;
+    bool alignLeft;
+};
+
+constexpr CaptionLabel kCaptionLabels[] = {
+    {"Label30", "INTRODUZIONE DATI", {Px(720), Px(240), Px(4815), Px(375)}, false},
+    {"Label16", "LAT. ( + N , - S )", {Px(600), Px(960), Px(2655), Px(375)}, false},
+    {"Label17", "   DIF. LONG.   ( + E , - O )", {Px(720), Px(2160), Px(2415), Px(855)}, false},
+    {"Label15", "DATA", {Px(3840), Px(960), Px(1455), Px(375)}, false},
+    {"Label24", "Decl. Sole", {Px(480), Px(4080), Px(1335), Px(855)}, false},
+    {"Label28", "Correz. Tempo Fuso", {Px(2040), Px(4080), Px(2175), Px(855)}, false},
+    {"Label25", "Equaz. Tempo", {Px(4560), Px(4080), Px(1095), Px(855)}, true},
+    {"Label21", "Ora Alba", {Px(120), Px(5760), Px(1935), Px(375)}, false},
+    {"Label22", "Ora Trans.", {Px(2160), Px(5760), Px(1935), Px(375)}, false},
+    {"Label23", "Ora Tram.", {Px(4200), Px(5760), Px(1935), Px(375)}, false},
+    {"Label8", "Ora SOLARE MEDIA del FUSO", {Px(6360), Px(240), Px(5295), Px(375)}, false},
+    {"Label9", "Ora SOLARE MEDIA LOCALE", {Px(6360), Px(1200), Px(5295), Px(375)}, false},
+    {"Label10", "Ora SOLARE VERA LOCALE", {Px(6360), Px(2160), Px(5295), Px(375)}, false},
+    {"Label11", "Ora SIDERALE", {Px(6360), Px(3120), Px(5295), Px(375)}, false},
+    {"Label12", "Ora ITALICA", {Px(6360), Px(4080), Px(5295), Px(375)}, false},
+    {"Label13", "Ora BABILONICA", {Px(6360), Px(5040), Px(5295), Px(375)}, false},
+    {"Label14", "Ora TEMPORARIA", {Px(6360), Px(6000), Px(5295), Px(375)}, false},
+};
+
+// The labels the handlers write, in the order of Caption; title is the
+// caption of the label above, which names what the value is.
+struct ValueLabel {
+    Caption caption;
+    const char* name;
+    const char* title;
+    Box box;
+};
+
+constexpr ValueLabel kValueLabels[kCaptionCount] = {
+    {Caption::Label1, "Label1", "Ora SOLARE MEDIA del FUSO", {Px(6360), Px(600), Px(5295), Px(615)}},
+    {Caption::Label2, "Label2", "Ora SOLARE MEDIA LOCALE", {Px(6360), Px(1560), Px(5295), Px(615)}},
+    {Caption::Label3, "Label3", "Ora SOLARE VERA LOCALE", {Px(6360), Px(2520), Px(5295), Px(615)}},
+    {Caption::Label4, "Label4", "Ora SIDERALE", {Px(6360), Px(3480), Px(5295), Px(615)}},
+    {Caption::Label5, "Label5", "Ora ITALICA", {Px(6360), Px(4440), Px(5295), Px(615)}},
+    {Caption::Label6, "Label6", "Ora BABILONICA", {Px(6360), Px(5400), Px(5295), Px(615)}},
+    {Caption::Label7, "Label7", "Ora TEMPORARIA", {Px(6360), Px(6360), Px(5295), Px(615)}},
+    {Caption::Label18, "Label18", "Ora Alba", {Px(120), Px(6120), Px(1935), Px(615)}},
+    {Caption::Label19, "Label19", "Ora Trans.", {Px(2160), Px(6120), Px(1935), Px(615)}},
+    {Caption::Label20, "Label20", "Ora Tram.", {Px(4200), Px(6120), Px(1935), Px(615)}},
+    {Caption::Label26, "Label26", "Decl. Sole", {Px(360), Px(4920), Px(1695), Px(615)}},
+    {Caption::Label27, "Label27", "Equaz. Tempo", {Px(4200), Px(4920), Px(1695), Px(615)}},
+    {Caption::Label29, "Label29", "Correz. Tempo Fuso", {Px(2280), Px(4920), Px(1695), Px(615)}},
+};
+
+struct TextBoxControl {
+    const char* name;
+    const char* accessibleName;
+    Box box;
+};
+
+constexpr TextBoxControl kText1 = {"Text1", "Latitudine in gradi (+ nord, - sud)",
+                                   {Px(600), Px(1440), Px(2655), Px(615)}};
+constexpr TextBoxControl kText2 = {"Text2", "Differenza di longitudine in gradi (+ est, - ovest)",
+                                   {Px(600), Px(3000), Px(2655), Px(615)}};
+constexpr Box kList1 = {Px(3480), Px(1440), Px(2175), Px(2220)};
+constexpr Box kImage1 = {Px(11040), Px(7680), Px(780), Px(630)};
+
+struct Button {
+    const char* name;
+    const char* caption;
+    const char* accessibleName;
+    Box box;
+};
+
+constexpr Button kCommand1 = {"Command1", "AVVIA", "AVVIA: calcola il giorno e avvia l'orologio",
+                              {Px(360), Px(7320), Px(2175), Px(720)}};
+constexpr Button kCommand2 = {"Command2", "STOP", "STOP: ferma l'aggiornamento delle ore",
+                              {Px(4080), Px(7320), Px(2175), Px(720)}};
+constexpr Button kCommand3 = {"Command3", "ESCI", "ESCI: chiudi il programma",
+                              {Px(7800), Px(7320), Px(2175), Px(735)}};
+
+// The frame round the input group: corners (360, 720) and (5880, 3840) twips.
+// Each line is 5 pixels wide, centred on its edge, and reaches over the corners.
+constexpr int kFrameLeft = Px(360), kFrameTop = Px(720), kFrameRight = Px(5880), kFrameBottom = Px(3840);
+constexpr int kLineWidth = 5;
+constexpr int kHalfLine = kLineWidth / 2;
+
+struct Line {
+    const char* name;
+    const char* accessibleName;
+    Box box;
+};
+
+constexpr Line kLines[] = {
+    {"Line6", "Cornice dei dati, lato superiore",
+     {kFrameLeft - kHalfLine, kFrameTop - kHalfLine, kFrameRight - kFrameLeft + kLineWidth, kLineWidth}},
+    {"Line3", "Cornice dei dati, lato inferiore",
+     {kFrameLeft - kHalfLine, kFrameBottom - kHalfLine, kFrameRight - kFrameLeft + kLineWidth, kLineWidth}},
+    {"Line5", "Cornice dei dati, lato sinistro",
+     {kFrameLeft - kHalfLine, kFrameTop - kHalfLine, kLineWidth, kFrameBottom - kFrameTop + kLineWidth}},
+    {"Line4", "Cornice dei dati, lato destro",
+     {kFrameRight - kHalfLine, kFrameTop - kHalfLine, kLineWidth, kFrameBottom - kFrameTop + kLineWidth}},
+};
+
+QFont ControlFont(double points) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    return font;
+}
+
+void Place(QWidget* widget, const char* name, const Box& box) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(box.left, box.top, box.width, box.height);
+}
+
+void Paint(QWidget* widget, const QColor& background) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const Box& box, double points) {
+    auto* label = new QLabel(parent);
+    Place(label, name, box);
+    label->setFont(ControlFont(points));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Text starts right inside the border: a framed QLabel would otherwise
+    // indent it from the top by half the width of an "x".
+    label->setIndent(0);
+    return label;
+}
+
+QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control) {
+    auto* edit = new QTextEdit(parent);
+    Place(edit, control.name, control.box);
+    edit->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    edit->setFont(ControlFont(kInputPoints));
+    edit->setAcceptRichText(false);
+    edit->setTabChangesFocus(true);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->document()->setDocumentMargin(1);
+    // Every paragraph centred, typed, pasted or set alike.
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    edit->document()->setDefaultTextOption(option);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const Button& button) {
+    auto* push = new QPushButton(QString::fromUtf8(button.caption), parent);
+    Place(push, button.name, button.box);
+    push->setAccessibleName(QString::fromUtf8(button.accessibleName));
+    push->setFont(ControlFont(kButtonPoints));
+    push->setAutoDefault(false);
+    push->setDefault(false);
+    return push;
+}
+
+// Runs a slot's work so that no exception reaches Qt's event loop.
+template <class Work>
+void Guarded(Work&& work) noexcept {
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::exception& e) {
+        qWarning("velmira: %s", e.what());
+    } catch (...) {
+        qWarning("velmira: errore imprevisto");
+    }
+}
+
+}  // namespace
+
+QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
+    : QWidget(nullptr), form_(form), endProgram_(std::move(endProgram)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kClientWidth, kClientHeight);
+    Paint(this, kLightCyan);
+
+    BuildControls();
+    WireEvents();
+    text1_->setFocus(Qt::OtherFocusReason);
+}
+
+QtMainWindow::~QtMainWindow() {
+    // The controls go after this body: none of their last signals may reach
+    // a handler of this half-destroyed window.
+    timer1_->stop();
+    text1_->viewport()->removeEventFilter(this);
+    text2_->viewport()->removeEventFilter(this);
+    for (QObject* child : children()) QObject::disconnect(child, nullptr, this, nullptr);
+    Unload();
+}
+
+void QtMainWindow::BuildControls() {
+    for (const CaptionLabel& c : kCaptionLabels) {
+        QLabel* label = MakeLabel(this, c.name, c.box, kCaptionPoints);
+        label->setText(QString::fromUtf8(c.caption));
+        label->setAccessibleName(label->text().simplified());
+        if (c.alignLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    for (const ValueLabel& v : kValueLabels) {
+        QLabel* label = MakeLabel(this, v.name, v.box, kValuePoints);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        Paint(label, kWhite);
+        // Its accessible name is the value it shows; the description says what it is.
+        label->setAccessibleDescription(QString::fromUtf8(v.title));
+        captions_[static_cast<std::size_t>(v.caption)] = label;
+    }
+
+    text1_ = MakeTextBox(this, kText1);
+    text2_ = MakeTextBox(this, kText2);
+
+    list1_ = new QListWidget(this);
+    Place(list1_, "List1", kList1);
+    list1_->setAccessibleName(QStringLiteral("DATA: giorno dell'anno"));
+    list1_->setFont(ControlFont(kInputPoints));
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setSortingEnabled(false);
+    list1_->setUniformItemSizes(true);
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    command1_ = MakeButton(this, kCommand1);
+    command2_ = MakeButton(this, kCommand2);
+    command3_ = MakeButton(this, kCommand3);
+
+    for (const Line& l : kLines) {
+        auto* line = new QWidget(this);
+        Place(line, l.name, l.box);
+        line->setAccessibleName(QString::fromUtf8(l.accessibleName));
+        Paint(line, kDarkBlue);
+    }
+
+    auto* image = new QLabel(this);
+    Place(image, "Image1", kImage1);
+    image->setAccessibleName(QStringLiteral("Meridiana"));
+    image->setPixmap(QPixmap(QStringLiteral(":/velmira/resources/Image1.png")));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(1);
+
+    setTabOrder(text1_, text2_);
+    setTabOrder(text2_, list1_);
+    setTabOrder(list1_, command1_);
+    setTabOrder(command1_, command2_);
+    setTabOrder(command2_, command3_);
+}
+
+void QtMainWindow::WireEvents() {
+    const auto input = [this] { Guarded([this] { form_.InputEvent(); }); };
+    connect(command1_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.Start(); }); });
+    connect(command2_, &QPushButton::clicked, this, [this] { Guarded([this] { form_.Stop(); }); });
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            ending_ = true;
+            timer1_->stop();
+            if (endProgram_) endProgram_();
+        });
+    });
+    connect(list1_, &QListWidget::itemSelectionChanged, this, input);
+    connect(list1_, &QListWidget::itemClicked, this, input);
+    connect(text1_, &QTextEdit::textChanged, this, input);
+    connect(text2_, &QTextEdit::textChanged, this, input);
+    text1_->viewport()->installEventFilter(this);
+    text2_->viewport()->installEventFilter(this);
+    connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { form_.Tick(); }); });
+}
+
+bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        (watched == text1_->viewport() || watched == text2_->viewport())) {
+        Guarded([this] { form_.InputEvent(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtMainWindow::Load() {
+    loaded_ = true;
+    form_.Load(*this);
+}
+
+void QtMainWindow::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    form_.Unload();
+}
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Guarded([this] {
+        timer1_->stop();
+        Unload();
+        emit closed();
+    });
+}
+
+void QtMainWindow::SetCaption(Caption label, std::string_view text) {
+    const auto index = static_cast<std::size_t>(label);
+    if (index >= captions_.size()) return;
+    QLabel* target = captions_[index];
+    const QString caption = FromUtf8(text);
+    if (target->text() == caption) return;
+    target->setText(caption);
+    emit captionChanged(label, caption);
+}
+
+std::string QtMainWindow::Text(TextBox box) const {
+    const QTextEdit* edit = box == TextBox::Text1 ? text1_ : text2_;
+    return ToCoreText(edit->toPlainText());
+}
+
+void QtMainWindow::SetText(TextBox box, std::string_view text) {
+    QTextEdit* edit = box == TextBox::Text1 ? text1_ : text2_;
+    edit->setPlainText(FromCoreText(text));
+}
+
+void QtMainWindow::AppendDate(std::string_view label) { list1_->addItem(FromUtf8(label)); }
+
+std::string QtMainWindow::SelectedDate() const {
+    const QList<QListWidgetItem*> selected = list1_->selectedItems();
+    if (selected.isEmpty()) return {};
+    return selected.front()->text().toUtf8().toStdString();
+}
+
+void QtMainWindow::SetLiveTimer(bool on) {
+    if (on && !ending_ && !timer1_->isActive()) {
+        timer1_->start();
+    } else if (!on && timer1_->isActive()) {
+        timer1_->stop();
+    }
+}
+
+bool QtMainWindow::LiveTimerOn() const { return timer1_->isActive(); }
+
+void QtMainWindow::ReportError(std::string_view message) {
+    pendingErrors_.append(FromUtf8(message));
+    QueueNextError();
+}
+
+void QtMainWindow::QueueNextError() {
+    if (errorShowQueued_) return;
+    errorShowQueued_ = true;
+    // Shown from the event loop, once the handler that reported it is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            Guarded([this] {
+                errorShowQueued_ = false;
+                ShowNextError();
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void QtMainWindow::ShowNextError() {
+    if (ending_ || errorBox_ != nullptr || pendingErrors_.isEmpty()) return;
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8("Velmira — errore"), pendingErrors_.takeFirst(),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QMessageBox::finished, this, [this] {
+        errorBox_ = nullptr;
+        if (!pendingErrors_.isEmpty()) QueueNextError();
+    });
+    errorBox_ = box;
+    box->show();
+}
+
+}  // namespace velmira
