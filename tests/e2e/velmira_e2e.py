@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the desktop program: the real velmira binary on its own
+Xvfb display, driven with xdotool the way a person uses it, each run with HOME
+and XDG_CONFIG_HOME in a fresh temporary folder.
+
+    velmira_e2e.py PATH/TO/velmira TEST
+
+TEST is one of the names in TESTS below. Exit status 0 is a pass, 1 a failure,
+77 a skip (Xvfb, xdotool or ImageMagick's import missing, or no display).
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TITLE = "CALCOLO DEL TEMPO NEI DIVERSI SISTEMI ORARI"
+SCREEN = (1280, 1024)
+SAVED = b'"45.5","-2.3"\r\n'
+
+# Places inside the main window, in logical pixels (twips / 15).
+AVVIA = (24 + 145 // 2, 488 + 48 // 2)
+ESCI = (520 + 145 // 2, 488 + 49 // 2)
+LABEL1 = (424, 40, 353, 41)   # Ora SOLARE MEDIA del FUSO
+LABEL26 = (24, 328, 113, 41)  # Decl. Sole
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, predicate, timeout=10.0, interval=0.02):
+    """Polls predicate until it returns a true value; that value is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Display:
+    """An Xvfb server on the first free display number."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.server.kill()
+            raise Skip("Xvfb did not start")
+        self.name = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.server.terminate()
+        try:
+            self.server.wait(5)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+
+
+class Session:
+    """One user's folders and display; starts and drives the program."""
+
+    def __init__(self, binary, display, root):
+        self.binary = binary
+        self.display = display
+        self.home = os.path.join(root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.runtime = os.path.join(root, "runtime")
+        os.makedirs(self.config)
+        os.makedirs(self.runtime, mode=0o700)
+        self.log_path = os.path.join(root, "velmira.log")
+        self.process = None
+
+    @property
+    def saved_file(self):
+        return os.path.join(self.config, "velmira", "Velmira.txt")
+
+    def env(self):
+        env = {key: os.environ[key] for key in ("PATH", "LANG", "LC_ALL") if key in os.environ}
+        env.update(DISPLAY=self.display.name, HOME=self.home, XDG_CONFIG_HOME=self.config,
+                   XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                env[key] = os.environ[key]
+        return env
+
+    def xdotool(self, *args, check_status=True):
+        result = subprocess.run(["xdotool", *args], env=self.env(), capture_output=True, text=True, timeout=20)
+        if check_status and result.returncode != 0:
+            raise Failure("xdotool %s: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout
+
+    # The program
+
+    def start(self):
+        with open(self.log_path, "ab") as log:
+            self.process = subprocess.Popen([self.binary], env=self.env(), stdout=log, stderr=log,
+                                            stdin=subprocess.DEVNULL)
+        self.window = wait_for("the main window", lambda: self.find_window("^%s$" % TITLE))
+        self.xdotool("windowfocus", "--sync", self.window)
+        return self.window
+
+    def find_window(self, name):
+        self.check_running()
+        found = self.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", name,
+                             check_status=False).split()
+        return found[0] if found else None
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise Failure("velmira ended with status %d" % self.process.returncode)
+
+    def wait_end(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("velmira still runs %.1f s later" % timeout)
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def log(self):
+        try:
+            with open(self.log_path, "rb") as log:
+                return log.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+    # Looking and acting
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = value
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click(self, point):
+        self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "15", "--", text)
+
+    def key(self, *keys):
+        self.xdotool("key", *keys)
+
+    def pixels(self, area):
+        """The RGB bytes of an area of the main window, as the screen shows it."""
+        x, y, _, _ = self.geometry(self.window)
+        crop = "%dx%d+%d+%d" % (area[2], area[3], x + area[0], y + area[1])
+        result = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "rgb:-"],
+                                env=self.env(), capture_output=True, timeout=20)
+        if result.returncode != 0:
+            raise Failure("import: " + result.stderr.decode(errors="replace").strip())
+        return result.stdout
+
+    def wait_live(self):
+        """The zone time label changes by itself: the live display runs."""
+        first = self.pixels(LABEL1)
+        wait_for("Label1 to change by itself", lambda: self.pixels(LABEL1) != first, timeout=4, interval=0.1)
+
+    def saved(self):
+        try:
+            with open(self.saved_file, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def enter_inputs_and_start(self):
+        """Types 45.5 and -2.3, chooses 21-GIU and presses AVVIA."""
+        blank_day_values = self.pixels(LABEL26)
+        self.type("45.5")
+        self.key("Tab")
+        self.type("-2.3")
+        self.key("Tab")
+        self.type("21-GI")  # the list jumps to the first day that starts so
+        self.click(AVVIA)
+        wait_for("the saved inputs", lambda: self.saved() == SAVED)
+        wait_for("the day values", lambda: self.pixels(LABEL26) != blank_day_values)
+        self.wait_live()
+
+
+def first_start(s):
+    """The window comes up centred over the backdrop; the saved file is created
+    with zero bytes; ESCI ends the program with status 0."""
+    s.start()
+    check(s.geometry(s.window)[2:] == (793, 561), "main window size %r" % (s.geometry(s.window),))
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Form2$"))
+    check(s.geometry(backdrop) == (0, 0) + SCREEN, "backdrop geometry %r" % (s.geometry(backdrop),))
+    x, y, w, h = s.geometry(s.window)
+    centre = (x + w / 2, y + h / 2)
+    check(abs(centre[0] - SCREEN[0] / 2) <= 1 and abs(centre[1] - SCREEN[1] / 2) <= 1,
+          "main window centred at %r" % (centre,))
+    wait_for("the saved file", lambda: s.saved() is not None)
+    check(s.saved() == b"", "the new saved file holds %r" % s.saved())
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
+def save_and_restart(s):
+    """The typed inputs are saved as one line and come back at the next start."""
+    s.start()
+    wait_for("the saved file", lambda: s.saved() == b"")
+    s.enter_inputs_and_start()
+    s.check_running()
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+    before = os.stat(s.saved_file)
+    s.start()
+    s.click(AVVIA)  # saves the boxes as the load filled them
+    wait_for("the file saved again", lambda: os.stat(s.saved_file).st_ino != before.st_ino)
+    check(s.saved() == SAVED, "after the restart the boxes held %r" % s.saved())
+    s.check_running()
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
+class UnwritableFolder:
+    """Makes the folder of the saved file unwritable: a read-only bind mount
+    over it where mounting is allowed, otherwise the folder's name taken by a
+    regular file while the folder waits aside."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.aside = folder + ".aside"
+        self.mounted = False
+
+    def __enter__(self):
+        if os.geteuid() == 0 and shutil.which("mount"):
+            bind = subprocess.run(["mount", "--bind", self.folder, self.folder], capture_output=True)
+            if bind.returncode == 0:
+                self.mounted = True
+                remount = subprocess.run(["mount", "-o", "remount,ro,bind", self.folder], capture_output=True)
+                if remount.returncode == 0:
+                    print("the folder is a read-only bind mount")
+                    return self
+                self.__exit__()
+        os.rename(self.folder, self.aside)
+        with open(self.folder, "wb"):
+            pass
+        print("the folder's name is taken by a regular file")
+        return self
+
+    def __exit__(self, *exc):
+        if self.mounted:
+            subprocess.run(["umount", self.folder], check=True)
+            self.mounted = False
+        elif os.path.exists(self.aside):
+            os.remove(self.folder)
+            os.rename(self.aside, self.folder)
+
+
+def save_failure(s):
+    """A save that fails shows the message box; the display stays live, the
+    earlier file is left whole and the program keeps running."""
+    s.start()
+    wait_for("the saved file", lambda: s.saved() == b"")
+    s.enter_inputs_and_start()
+    folder = os.path.dirname(s.saved_file)
+    before = os.stat(s.saved_file)
+    with UnwritableFolder(folder):
+        s.click(AVVIA)
+        box = wait_for("the message box", lambda: s.find_window("errore"), timeout=5)
+        s.wait_live()
+        s.check_running()
+        s.xdotool("windowfocus", "--sync", box)
+        s.key("Return")
+        wait_for("the message box to go", lambda: s.find_window("errore") is None, timeout=5)
+    s.check_running()
+    after = os.stat(s.saved_file)
+    check(s.saved() == SAVED, "the earlier file now holds %r" % s.saved())
+    check((after.st_ino, after.st_mtime_ns) == (before.st_ino, before.st_mtime_ns), "the earlier file was replaced")
+    check(sorted(os.listdir(folder)) == ["Velmira.txt"], "left in the folder: %r" % os.listdir(folder))
+    # With the folder writable again the next AVVIA saves.
+    s.xdotool("windowfocus", "--sync", s.window)
+    s.click(AVVIA)
+    wait_for("the file saved again", lambda: os.stat(s.saved_file).st_ino != before.st_ino)
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
+def esci_while_live(s):
+    """ESCI while the display is live ends the process at once with status 0."""
+    s.start()
+    s.enter_inputs_and_start()
+    pressed = time.monotonic()
+    s.click(ESCI)
+    status = s.wait_end(2)
+    check(status == 0, "ESCI status %r" % status)
+    print("ended %.0f ms after the click" % ((time.monotonic() - pressed) * 1000))
+
+
+TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, esci_while_live)}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
+        print("usage: velmira_e2e.py BINARY {%s}" % "|".join(TESTS), file=sys.stderr)
+        return 2
+    binary, name = os.path.abspath(sys.argv[1]), sys.argv[2]
+    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    root = tempfile.mkdtemp(prefix="velmira-e2e-")
+    session = None
+    try:
+        with Display() as display:
+            session = Session(binary, display, root)
+            try:
+                TESTS[name](session)
+            finally:
+                session.stop()
+        print("passed: " + name)
+        return 0
+    except Skip as e:
+        print("skipped: %s" % e)
+        return SKIP
+    except Failure as e:
+        print("FAILED %s: %s" % (name, e), file=sys.stderr)
+        if session is not None:
+            print("--- velmira's output ---\n" + session.log(), file=sys.stderr)
+        return 1
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
