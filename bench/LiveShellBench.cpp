@@ -31,13 +31,6 @@
 
 namespace {
 
-class NoFile : public velmira::SavedInputsFile {
-public:
-    ReadResult Read() override { return {ReadStatus::Ok, {}}; }
-    bool CreateEmpty() override { return true; }
-    void Replace(std::string_view) override {}
-};
-
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -70,7 +63,7 @@ int RunBare(QApplication& app, int seconds) {
 
 int RunShell(QApplication& app, int seconds) {
     velmira::SystemClock clock;
-    NoFile file;
+    velmira::NoSavedInputsFile file;
     velmira::MainForm form(clock, file);
     velmira::QtShell shell(form, [&app] { app.quit(); });
 

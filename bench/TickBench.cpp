@@ -11,22 +11,9 @@
 
 namespace {
 
-class FixedClock : public velmira::Clock {
-public:
-    std::string text = "12:00:00";
-    std::string TimeOfDayText() override { return text; }
-};
-
-class NoFile : public velmira::SavedInputsFile {
-public:
-    ReadResult Read() override { return {ReadStatus::Ok, {}}; }
-    bool CreateEmpty() override { return true; }
-    void Replace(std::string_view) override {}
-};
-
 struct Live {
-    FixedClock clock;
-    NoFile file;
+    velmira::FixedClock clock{"12:00:00"};
+    velmira::NoSavedInputsFile file;
     velmira::MemoryWindow window;
     velmira::MainForm form{clock, file};
 

@@ -8,21 +8,6 @@
 namespace velmira::cli {
 namespace {
 
-// The clock of the companion: shows whatever time it is told to.
-class FixedClock : public Clock {
-public:
-    std::string text;
-    std::string TimeOfDayText() override { return text; }
-};
-
-// A saved inputs file that is there, empty, and keeps nothing.
-class NoSavedInputs : public SavedInputsFile {
-public:
-    ReadResult Read() override { return {ReadStatus::Ok, {}}; }
-    bool CreateEmpty() override { return true; }
-    void Replace(std::string_view) override {}
-};
-
 constexpr std::array<Caption, kDayDisplays> kDayCaptions{
     Caption::Label26, Caption::Label27, Caption::Label29, Caption::Label18, Caption::Label19, Caption::Label20,
 };
@@ -61,7 +46,7 @@ const std::array<Display, kTimeDisplays> TimeDisplays{{
 DisplaysResult ComputeDisplays(std::string_view latitude, std::string_view longitudeDiff,
                                std::string_view dayLabel, const std::vector<std::string>& times) {
     FixedClock clock;
-    NoSavedInputs savedInputs;
+    NoSavedInputsFile savedInputs;
     MainForm form(clock, savedInputs);
     MemoryWindow window;
     form.Load(window);

@@ -1,10 +1,12 @@
 #pragma once
 // An in-memory main window: keeps every caption, the two texts, the date
-// list and its selection, the timer state and the reported errors. Serves
-// the tests, the benchmarks and the command-line companion.
+// list and its selection, the timer state and the reported errors; and a
+// clock that is told the time. They serve the tests, the benchmarks and the
+// command-line companion.
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shell/Window.h"
@@ -43,6 +45,14 @@ private:
     int selected_ = -1;
     bool timerOn_ = false;
     std::vector<std::string> errors_;
+};
+
+// A clock that shows whatever time of day it is told.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(std::string time = {}) : text(std::move(time)) {}
+    std::string text;
+    std::string TimeOfDayText() override { return text; }
 };
 
 }  // namespace velmira

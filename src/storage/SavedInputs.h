@@ -29,6 +29,15 @@ public:
     virtual void Replace(std::string_view bytes) = 0;
 };
 
+// A saved inputs file that is there, empty, and keeps nothing: for running
+// the main window's form where no file may be touched.
+class NoSavedInputsFile : public SavedInputsFile {
+public:
+    ReadResult Read() override { return {ReadStatus::Ok, {}}; }
+    bool CreateEmpty() override { return true; }
+    void Replace(std::string_view) override {}
+};
+
 // The one line WriteSavedInputs writes.
 std::string EncodeSavedInputs(std::string_view text1, std::string_view text2);
 // The first two fields of a file, by the reader's field rules.

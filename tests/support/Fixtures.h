@@ -1,7 +1,6 @@
 #pragma once
-// Test doubles shared by the core tests: a clock that says what it is told,
-// a saved inputs file in memory with switchable failures, and a form loaded
-// on an in-memory window.
+// Test doubles shared by the core tests: a saved inputs file in memory with
+// switchable failures, and a form loaded on an in-memory window.
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,12 +12,6 @@
 #include "storage/SavedInputs.h"
 
 namespace velmira::testing {
-
-class FakeClock : public Clock {
-public:
-    std::string text = "12:00:00";
-    std::string TimeOfDayText() override { return text; }
-};
 
 class MemoryFile : public SavedInputsFile {
 public:
@@ -47,7 +40,7 @@ public:
 
 // A main window loaded by its form, with the two texts typed and a day chosen.
 struct Form {
-    FakeClock clock;
+    FixedClock clock{"12:00:00"};
     MemoryFile file;
     MemoryWindow window;
     MainForm form{clock, file};

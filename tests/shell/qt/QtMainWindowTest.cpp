@@ -81,7 +81,7 @@ protected:
         return shown;
     }
 
-    velmira::testing::FakeClock clock;
+    velmira::FixedClock clock{"12:00:00"};
     velmira::testing::MemoryFile file;
     MainForm form{clock, file};
     int ends = 0;

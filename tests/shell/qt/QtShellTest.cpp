@@ -39,7 +39,7 @@ protected:
         QTest::mouseClick(shell.BackdropWidget(), Qt::LeftButton, {}, QPoint(5, 5));
     }
 
-    velmira::testing::FakeClock clock;
+    velmira::FixedClock clock{"12:00:00"};
     velmira::testing::MemoryFile file;
     MainForm form{clock, file};
     int ends = 0;
@@ -144,7 +144,7 @@ TEST_F(ShellTest, CaptionChangesOfTheMainWindowAreForwarded) {
 // The shell's own ending, as "ESCI" uses it: the event loop is left with
 // status 0, and neither a tick nor a queued event is handled afterwards.
 TEST(ShellEnd, EsciLeavesTheEventLoopWithStatusZeroAtOnce) {
-    velmira::testing::FakeClock clock;
+    velmira::FixedClock clock{"12:00:00"};
     velmira::testing::MemoryFile file;
     MainForm form{clock, file};
     QtShell shell(form);
