@@ -89,7 +89,8 @@ echo "velmira $version installed"
 
 step "the installed velmira under Xvfb"
 home=$work/home
-mkdir -p "$home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
 cat >"$work/start.sh" <<'EOF'
 #!/usr/bin/env bash
 # Runs under xvfb-run: starts the installed program, waits for its main window.
@@ -115,7 +116,8 @@ kill "$pid"
 exit 1
 EOF
 chmod +x "$work/start.sh"
-env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$work/runtime" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$work/start.sh" "$main_title" "$work/velmira.log" \
   || { cat "$work/velmira.log" >&2; fail "the installed velmira did not show its main window"; }
 
