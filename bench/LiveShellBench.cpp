@@ -6,7 +6,7 @@
 // Prints one line of key=value figures: the process's CPU time, and for the
 // shell the delay from each change of the clock's second to the change of
 // Label1's caption (p50, p99, max in milliseconds) and the heap in use after
-// the first seconds and at the end. bench/live_cost.sh runs both and
+// the first seconds and at the end, and the resident set size then. bench/live_cost.sh runs both and
 // compares them; bench/soak.sh runs the shell for long under valgrind.
 #include <QApplication>
 #include <QListWidget>
@@ -40,6 +40,20 @@ double CpuSeconds() {
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
+// Resident set size in KiB (under valgrind, where the heap figure above is
+// not kept, this is the one that shows growth).
+long ResidentKiB() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) break;
+    }
+    std::fclose(status);
+    return kib;
+}
+
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -69,6 +83,7 @@ int RunShell(QApplication& app, int seconds) {
 
     std::vector<double> delays;
     std::size_t heapEarly = 0;
+    long rssEarly = 0;
     double cpu0 = 0;
     QObject::connect(&shell, &velmira::QtShell::captionChanged, [&delays](velmira::Caption label, const QString&) {
         if (label != velmira::Caption::Label1) return;
@@ -100,7 +115,10 @@ int RunShell(QApplication& app, int seconds) {
         } else {
             window->findChild<QPushButton*>("Command1")->click();
         }
-        QTimer::singleShot(std::min(seconds, 5) * 1000, &app, [&heapEarly] { heapEarly = HeapInUse(); });
+        QTimer::singleShot(std::min(seconds, 5) * 1000, &app, [&heapEarly, &rssEarly] {
+            heapEarly = HeapInUse();
+            rssEarly = ResidentKiB();
+        });
         QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     });
     const int status = app.exec();
@@ -109,9 +127,10 @@ int RunShell(QApplication& app, int seconds) {
     // The first change comes at an arbitrary point of a second, after AVVIA.
     if (!delays.empty()) delays.erase(delays.begin());
     std::printf("mode=shell seconds=%d cpu=%.3f changes=%zu delay_p50_ms=%.3f delay_p99_ms=%.3f "
-                "delay_max_ms=%.3f heap_early=%zu heap_end=%zu\n",
+                "delay_max_ms=%.3f heap_early=%zu heap_end=%zu rss_early_kib=%ld rss_end_kib=%ld\n",
                 seconds, cpu, delays.size(), Percentile(delays, 0.5), Percentile(delays, 0.99),
-                delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()), heapEarly, HeapInUse());
+                delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()), heapEarly, HeapInUse(),
+                rssEarly, ResidentKiB());
     return 0;
 }
 

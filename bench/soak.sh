@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A soak of the live program: the real shell, live on the offscreen platform
 # for SECONDS (default 600) under valgrind's memcheck. Prints valgrind's leak
-# summary and the heap in use after the first seconds and at the end.
+# summary and the resident set size after the first seconds and at the end.
 # Usage: bench/soak.sh [SECONDS]      (not part of CI: it takes ten minutes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,7 @@ QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --show-leak-kinds=definite,
   build/release/bench/bench_live_shell shell "$seconds" | tee "$log.out"
 status=${PIPESTATUS[0]}
 grep -E 'definitely lost|indirectly lost|possibly lost|ERROR SUMMARY' "$log"
-sed -n 's/.* heap_early=\([0-9]*\) heap_end=\([0-9]*\).*/heap in use: \1 bytes after 5 s, \2 bytes at the end/p' "$log.out"
+grep -E 'total heap usage' "$log"
+sed -n 's/.* rss_early_kib=\([0-9]*\) rss_end_kib=\([0-9]*\).*/resident set size: \1 KiB after 5 s, \2 KiB at the end/p' "$log.out"
 rm -f "$log" "$log.out"
 exit "$status"
