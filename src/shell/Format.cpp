@@ -24,6 +24,17 @@ long long WholePart(double x) {
     return static_cast<long long>(f);
 }
 
+// A minutes or seconds part. Its exact value lies in 0..59; the rounding of
+// one product against another (3600 x v rounded up to a whole number of
+// seconds while (v - hh) x 60 stays just below a whole minute, or r + 3600
+// rounded up to 3600 for r just below 0) can put the computed part at 60 or
+// at -1, which would show as "22:23:60" or "23:60:00". Such a part is held
+// within the minute it belongs to.
+long long Sixtieths(double x) {
+    const long long part = WholePart(x);
+    return part < 0 ? 0 : (part > 59 ? 59 : part);
+}
+
 long long WrapDay(long long hh) {
     // floor modulo: hh - 24 * floor(hh / 24)
     long long q = hh / 24;
@@ -72,16 +83,16 @@ void JoinClock(SolarState& state) {
 void FormatHours(SolarState& state, HoursMember member, double v) {
     const long long hh = WholePart(v);
     const double h = static_cast<double>(hh);
-    const long long mm = WholePart((v - h) * 60);
+    const long long mm = Sixtieths((v - h) * 60);
     const double m = static_cast<double>(mm);
     long long ss = 0;
     if (member == HoursMember::Day) {
-        ss = WholePart(3600 * (v - h) - 60 * m);
+        ss = Sixtieths(3600 * (v - h) - 60 * m);
         Compose(state, WrapDay(hh), mm, ss);
     } else {
         const double a = 3600 * v;
         const double b = 3600 * h;
-        ss = WholePart((a - b) - 60 * m);
+        ss = Sixtieths((a - b) - 60 * m);
         Compose(state, hh, mm, ss);
     }
 }
@@ -89,9 +100,9 @@ void FormatHours(SolarState& state, HoursMember member, double v) {
 void FormatSeconds(SolarState& state, double r) {
     const long long hh = WholePart(r / 3600);
     const double h = static_cast<double>(hh);
-    const long long mm = WholePart((r - 3600 * h) / 60);
+    const long long mm = Sixtieths((r - 3600 * h) / 60);
     const double m = static_cast<double>(mm);
-    const long long ss = WholePart((r - 3600 * h) - 60 * m);
+    const long long ss = Sixtieths((r - 3600 * h) - 60 * m);
     Compose(state, WrapDay(hh), mm, ss);
 }
 

@@ -64,6 +64,8 @@ TEST(Tick, ShowsTheSevenTimeSystems) {
         {"45", "0", "21-GIU", "9:04:05", {"09:04:05", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
         {"45", "0", "21-GIU", "12:00:00 PM", {"0:0:0", "00:00:00", "23:58:09", "17:58:09", nullptr, nullptr, nullptr}},
         {"45", "0", "21-GIU", "12.00.00", {"12:00:00", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        // The true solar time comes out at -2.27e-13 s: just before midnight.
+        {"45", "-4.15", "23-SET", "00:08:57", {nullptr, nullptr, "23:59:59", nullptr, nullptr, nullptr, nullptr}},
         {"45", "0", "21-GIU", "ab:cd:ef", {"00:00:00", "00:00:00", nullptr, nullptr, nullptr, nullptr, nullptr}},
     };
     for (const Case& c : cases) {

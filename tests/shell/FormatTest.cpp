@@ -65,6 +65,19 @@ TEST(FormatSeconds, WrapsTheHoursAndTakesMinutesFromTheUnwrappedHours) {
     }
 }
 
+TEST(Format, APartNeverReachesSixtyWhereRoundingWouldPutItThere) {
+    // 22.4 is held as 22.39999999999999857...: (v - 22) x 60 stays below 24
+    // while 3600 x v rounds to exactly 80640 seconds.
+    SolarState s;
+    FormatHours(s, HoursMember::Live, 22.4);
+    EXPECT_EQ(s.ClockText, "22:23:59");
+    // Just below midnight: r + 3600 rounds to exactly 3600.
+    FormatSeconds(s, -2.27e-13);
+    EXPECT_EQ(s.ClockText, "23:59:59");
+    FormatHours(s, HoursMember::Day, -1e-17);
+    EXPECT_EQ(s.ClockText, "23:59:59");
+}
+
 TEST(FormatSigned, TruncatesInDoublePrecisionAndHasNoWrap) {
     struct Case {
         const char* sign;
