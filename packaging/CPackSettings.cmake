@@ -4,8 +4,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Velmira")
-set(CPACK_PACKAGE_CONTACT "Velmira maintainers <velmira@users.noreply.github.com>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/velmira/velmira")
+# Who answers for the package; a distributor sets their own.
+set(VELMIRA_PACKAGE_CONTACT "Velmira maintainers <velmira@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${VELMIRA_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "time of day in the seven time systems of gnomonics")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -16,6 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system's plugins are only recommended by Qt's own packages, but
+# without them the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # "Times New Roman" is drawn with its metric twin Liberation Serif.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
 # The extended description of the control file (CPack indents it and puts

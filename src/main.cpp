@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     try {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("velmira"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("velmira"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmira.Velmira"));
         QApplication::setWindowIcon(velmira::ProgramIcon());
 
         velmira::SystemClock clock;
