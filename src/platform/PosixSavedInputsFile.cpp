@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,13 @@ std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
         base = xdgConfigHome;
     } else {
-        base = (home != nullptr && home[0] != '\0') ? home : ".";
+        if (home != nullptr && home[0] != '\0') {
+            base = home;
+        } else if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
+            base = user->pw_dir;  // HOME unset: the user's home folder from the password database
+        } else {
+            base = ".";
+        }
         base += "/.config";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();

@@ -56,6 +56,9 @@ TEST(SavedInputsPath, FollowsTheXdgConfigFolder) {
     EXPECT_EQ(SavedInputsPath(nullptr, "/home/u"), "/home/u/.config/velmira/Velmira.txt");
     EXPECT_EQ(SavedInputsPath("", "/home/u"), "/home/u/.config/velmira/Velmira.txt");
     EXPECT_EQ(SavedInputsPath("relative", "/home/u"), "/home/u/.config/velmira/Velmira.txt");
+    const std::string fallback = SavedInputsPath(nullptr, nullptr);
+    EXPECT_EQ(fallback.front(), '/') << fallback;
+    EXPECT_TRUE(fallback.ends_with("/.config/velmira/Velmira.txt")) << fallback;
 }
 
 using PosixFile = TempDir;
