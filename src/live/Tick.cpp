@@ -15,7 +15,7 @@ constexpr double kObliquity = 23.44;  // degrees
 // A clock field as the echo shows it: two-digit zero fill of its value.
 void EchoPart(std::string& out, bool present, double value) {
     if (!present) {
-        out.assign(1, '0');
+        out.assign(1, '0');  // (not = "0" : GCC 12 warns falsely of an overlap at -O3)
         return;
     }
     if (value == std::floor(value) && std::fabs(value) < 1e15) {

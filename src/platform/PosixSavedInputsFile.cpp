@@ -50,7 +50,7 @@ std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
         } else if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_dir != nullptr) {
             base = user->pw_dir;  // HOME unset: the user's home folder from the password database
         } else {
-            base = ".";
+            base.assign(1, '.');  // (not = "." : GCC 12 warns falsely of an overlap at -O3)
         }
         base += "/.config";
     }
