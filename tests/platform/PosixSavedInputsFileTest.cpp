@@ -170,6 +170,10 @@ TEST_F(PosixFile, AFullDiskMakesTheSaveFail) {
     if (mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k") != 0) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
+    struct Unmount {
+        const fs::path& at;
+        ~Unmount() { umount(at.c_str()); }
+    } unmount{mountPoint};
     const fs::path path = mountPoint / "Velmira.txt";
     Put(path, "\"1\",\"2\"\r\n");
     {
@@ -186,7 +190,6 @@ TEST_F(PosixFile, AFullDiskMakesTheSaveFail) {
     }
     EXPECT_EQ(Slurp(path), "\"1\",\"2\"\r\n");
     EXPECT_EQ(Entries(mountPoint), (std::vector<std::string>{"Velmira.txt", "filler"}));
-    umount(mountPoint.c_str());
 }
 
 TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
