@@ -3,6 +3,7 @@
 
     golden_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR goldens
     golden_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR full-days
+    golden_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR precise
 
 goldens:   each case below is run and its standard output compared byte for
            byte with tests/cli/expected/NAME; docs/cli.md quotes them (a block
@@ -11,6 +12,11 @@ goldens:   each case below is run and its standard output compared byte for
 full-days: whole days at one-second steps, in the three formats, compared by
            their SHA-256 digests in tests/cli/full_day.sha256 (the outputs are
            some 200 MB in all). Any change of a printed digit shows here.
+precise:   tables of the ephemeris model (a change to and from summer time,
+           a polar day and night, the southern hemisphere, a grid of
+           latitudes), compared by the SHA-256 digests of their standard
+           output in tests/cli/precise.sha256; a note on standard error
+           (clock times skipped or repeated) is allowed.
 """
 import difflib
 import hashlib
@@ -95,6 +101,22 @@ def full_days(program, source):
     return failures
 
 
+def precise(program, source):
+    failures = 0
+    with open(os.path.join(source, "tests", "cli", "precise.sha256")) as f:
+        lines = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    for digest, *args in lines:
+        result = subprocess.run([program] + args, capture_output=True, timeout=600)
+        got = hashlib.sha256(result.stdout).hexdigest()
+        if result.returncode != 0 or got != digest:
+            failures += 1
+            print("FAIL velmira-cli %s: status %d, %s, expected %s" % (" ".join(args), result.returncode, got, digest))
+    print("%d tables of the ephemeris model compared, %d failures" % (len(lines), failures))
+    return failures
+
+
+MODES = {"goldens": goldens, "full-days": full_days, "precise": precise}
+
 if __name__ == "__main__":
     program, source, mode = sys.argv[1:4]
-    sys.exit(1 if (goldens if mode == "goldens" else full_days)(program, source) else 0)
+    sys.exit(1 if MODES[mode](program, source) else 0)
