@@ -5,7 +5,8 @@
 
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
   app               core; standard C++ only
-  platform          app, core; POSIX
+  platform          app, core, ephemeris; POSIX (the precise model's side of
+                    the window on it, and its captions, which cli shares)
   gui               platform, app, core; Qt
   cli               platform, app, core, ephemeris
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
@@ -24,7 +25,7 @@ ALLOWED = {
     "core": set(),
     "ephemeris": set(),
     "app": {"core"},
-    "platform": {"app", "core"},
+    "platform": {"app", "core", "ephemeris"},
     "gui": {"platform", "app", "core"},
     "cli": {"platform", "app", "core", "ephemeris"},
     "testing": {"app", "core"},

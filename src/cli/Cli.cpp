@@ -167,12 +167,7 @@ int Written(Sink::Status status, const Sink& out, Sink& err) {
 // The standard offset of a zone on a date, taken at its clocks' noon (or,
 // should a change of summer time skip or repeat noon, at another hour).
 std::optional<int> StandardOffsetOn(std::string_view zone, const CalendarDate& date) {
-    for (const double hour : {12.0, 18.0, 6.0}) {
-        const ZoneTime time = ZoneClockToUtc(zone, date.year, date.month, date.day, hour * 3600);
-        if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
-        if (time.Status == ZoneStatus::UnknownZone) return std::nullopt;
-    }
-    return std::nullopt;
+    return StandardOffsetOnDate(zone, date.year, date.month, date.day);
 }
 
 // The longitude difference of a longitude from the meridian of a zone's

@@ -10,19 +10,12 @@
 #include "cli/Cli.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
-#include "core/Format.h"
 #include "core/NumberError.h"
+#include "platform/PreciseCaptions.h"
 #include "platform/TimeZone.h"
 
 namespace velmira::cli {
 namespace {
-
-constexpr std::string_view kNoEvent = "NON DEF.";
-constexpr std::string_view kNoHours = "NON DEFINITO";
-constexpr double kSecondsPerHour = 3600;
-
-// Hours brought into the day, as the captions wrap them.
-double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 int Refused(Sink& err, int status, std::string_view message) {
     Message(err, message);
@@ -63,28 +56,12 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
         return false;
     }
     try {
-        const auto set = [this](DayValue which, std::optional<double> value, std::string text) {
-            const auto i = static_cast<std::size_t>(which);
-            dayTexts_[i] = std::move(text);
+        PreciseDayCaptions captions = DayCaptionsOf(*day);
+        for (std::size_t i = 0; i < kDayDisplays; ++i) {
+            dayTexts_[i] = std::move(captions.Texts[i]);
             dayCaptions_[i] = dayTexts_[i];
-            dayValues_[i] = value;
-        };
-        // The signs as the window's captions show them; the equation of
-        // time true minus mean solar time.
-        set(DayValue::Declination, day->Declination, FormatSigned(day->Declination > 0 ? "+" : "-", day->Declination));
-        set(DayValue::EquationOfTime, day->EquationOfTime,
-            FormatSigned(day->EquationOfTime < 0 ? "-" : "+", day->EquationOfTime));
-        set(DayValue::LongitudeCorrection, day->LongitudeCorrection,
-            FormatSigned(day->LongitudeCorrection > 0 ? "+" : "-", day->LongitudeCorrection));
-        const auto event = [&](DayValue which, std::optional<double> hours) {
-            if (hours)
-                set(which, WithinDay(*hours), FormatHours(HoursMember::Day, *hours));
-            else
-                set(which, std::nullopt, std::string(kNoEvent));
-        };
-        event(DayValue::Sunrise, day->Sunrise);
-        event(DayValue::Transit, day->Transit);
-        event(DayValue::Sunset, day->Sunset);
+            dayValues_[i] = captions.Values[i];
+        }
     } catch (const NumberError&) {
         error_ = NoEphemerisMessage(date);
         return false;
@@ -100,33 +77,11 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         return false;
     }
     try {
-        const auto set = [this](TimeSystem which, std::optional<double> value, std::string text) {
-            const auto i = static_cast<std::size_t>(which);
-            timeTexts_[i] = std::move(text);
+        PreciseMomentCaptions captions = MomentCaptionsOf(*m);
+        for (std::size_t i = 0; i < kTimeDisplays; ++i) {
+            timeTexts_[i] = std::move(captions.Texts[i]);
             timeCaptions_[i] = timeTexts_[i];
-            timeValues_[i] = value;
-        };
-        const auto continuous = [&](TimeSystem which, double seconds) {
-            set(which, WithinDay(seconds / kSecondsPerHour), FormatSeconds(seconds));
-        };
-        continuous(TimeSystem::ZoneMean, m->ZoneMeanSeconds);
-        continuous(TimeSystem::LocalMean, m->LocalMeanSeconds);
-        continuous(TimeSystem::LocalTrue, m->LocalTrueSeconds);
-        continuous(TimeSystem::Sidereal, m->SiderealSeconds);
-        const auto counted = [&](TimeSystem which, std::optional<double> hours) {
-            if (hours)
-                set(which, *hours, FormatHours(HoursMember::Live, *hours));
-            else
-                set(which, std::nullopt, std::string(kNoHours));
-        };
-        counted(TimeSystem::Italian, m->ItalianHours);
-        counted(TimeSystem::Babylonian, m->BabylonianHours);
-        if (m->Temporary) {
-            std::string text = FormatHours(HoursMember::Live, m->Temporary->Hours);
-            text += m->Temporary->Daytime ? " di GIORNO" : " di NOTTE";
-            set(TimeSystem::Temporary, m->Temporary->Hours, std::move(text));
-        } else {
-            set(TimeSystem::Temporary, std::nullopt, std::string(kNoHours));
+            timeValues_[i] = captions.Values[i];
         }
     } catch (const NumberError&) {
         error_ = NoEphemerisMessage(date);

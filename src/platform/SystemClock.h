@@ -2,8 +2,10 @@
 // The system clock: the one place where the program reads the time.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Clock.h"
+#include "app/PreciseMode.h"
 
 namespace velmira {
 
@@ -29,6 +31,24 @@ public:
 private:
     long long second_ = -1;
     std::string text_;
+};
+
+// The clock of the window on the precise model: the wall clock of a zone of
+// the IANA database, summer time included, read as SystemClock reads the
+// system's.
+class ZoneSystemClock : public CalendarClock {
+public:
+    explicit ZoneSystemClock(std::string zone) : zone_(std::move(zone)) {}
+    std::string TimeOfDayText() override;
+    int Year() override;
+
+private:
+    void Read();
+
+    std::string zone_;
+    long long second_ = -1;
+    std::string text_;
+    int year_ = 0;
 };
 
 }  // namespace velmira

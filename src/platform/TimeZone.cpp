@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -68,7 +69,12 @@ const date::time_zone* LocateZone(std::string_view zoneName) {
 
 }  // namespace
 
-ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day, double clockSeconds) {
+namespace {
+
+// What to do with a clock time that names no instant or two.
+enum class Either { Refuse, Choose };
+
+ZoneTime ToUtc(std::string_view zoneName, int year, int month, int day, double clockSeconds, Either either) {
     ZoneTime out;
     if (month < 1 || month > 12 || day < 1 || day > 31) return out;
     const date::year_month_day ymd{date::year{year}, date::month{static_cast<unsigned>(month)},
@@ -85,14 +91,15 @@ ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day,
     const double whole = std::floor(clockSeconds);
     const date::local_seconds local = date::local_days{ymd} + std::chrono::seconds{static_cast<long long>(whole)};
     const date::local_info info = zone->get_info(local);
-    if (info.result == date::local_info::nonexistent) {
+    if (either == Either::Refuse && info.result == date::local_info::nonexistent) {
         out.Status = ZoneStatus::Skipped;
         return out;
     }
-    if (info.result == date::local_info::ambiguous) {
+    if (either == Either::Refuse && info.result == date::local_info::ambiguous) {
         out.Status = ZoneStatus::Ambiguous;
         return out;
     }
+    // Skipped: first is the period before the change; repeated: the earlier one.
     const date::sys_info& in = info.first;
     const date::sys_seconds utc{local.time_since_epoch() - in.offset};
     const date::sys_days utcDay = date::floor<date::days>(utc);
@@ -106,6 +113,37 @@ ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day,
     out.StandardOffsetSeconds = static_cast<int>(standard.count());
     out.SummerOffsetSeconds = static_cast<int>((in.offset - standard).count());
     return out;
+}
+
+}  // namespace
+
+ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day, double clockSeconds) {
+    return ToUtc(zoneName, year, month, day, clockSeconds, Either::Refuse);
+}
+
+ZoneTime ZoneClockToUtcEither(std::string_view zoneName, int year, int month, int day, double clockSeconds) {
+    return ToUtc(zoneName, year, month, day, clockSeconds, Either::Choose);
+}
+
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, int year, int month, int day) {
+    for (const double hour : {12.0, 18.0, 6.0}) {
+        const ZoneTime time = ZoneClockToUtc(zoneName, year, month, day, hour * 3600);
+        if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
+        if (time.Status == ZoneStatus::UnknownZone || time.Status == ZoneStatus::InvalidDateTime) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string LocalZoneName() {
+    if (const char* tz = std::getenv("TZ"); tz != nullptr) {
+        const std::string_view name = *tz == ':' ? tz + 1 : tz;
+        if (!name.empty() && LocateZone(name) != nullptr) return std::string(name);
+    }
+    try {
+        if (const date::time_zone* zone = date::current_zone(); zone != nullptr) return std::string(zone->name());
+    } catch (const std::exception&) {
+    }
+    return "UTC";
 }
 
 ZoneClock UtcToZoneClock(std::string_view zoneName, long long utcSeconds) {

@@ -1,6 +1,8 @@
 #pragma once
 // Time zones from the IANA database of the operating system
 // (/usr/share/zoneinfo): a zone's wall-clock time to UTC, and back.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmira {
@@ -37,6 +39,22 @@ struct ZoneTime {
 // summer time skips or repeats is reported as Skipped or Ambiguous, without
 // an instant; an unknown zone or an invalid date as such. Never throws.
 ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day, double clockSeconds);
+
+// The same for a clock that must name an instant whatever the day: a clock
+// time that the change to summer time skips is read with the offsets in
+// force before the change (as a clock not yet put forward shows it), one
+// that the change back repeats as its first occurrence (summer time still
+// in force). Status is then Ok for every valid date and time of a known zone.
+ZoneTime ZoneClockToUtcEither(std::string_view zoneName, int year, int month, int day, double clockSeconds);
+
+// The zone's standard offset on a date (standard time minus UTC, seconds),
+// taken at its clocks' noon, or at 18 h or 6 h should a change of summer
+// time skip or repeat noon. Nullopt for an unknown zone or an invalid date.
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, int year, int month, int day);
+
+// The IANA name of the computer's zone: that of TZ when the database has
+// it, otherwise the system's (/etc/localtime), otherwise "UTC".
+std::string LocalZoneName();
 
 // An instant as the wall clock of a zone shows it.
 struct ZoneClock {
