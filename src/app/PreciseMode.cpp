@@ -95,6 +95,7 @@ std::optional<Input> PreciseMode::Start(MainWindow& window, SavedInputsFile& sav
 }
 
 std::optional<Input> PreciseMode::Tick(MainWindow& window) {
+    if (!date_) return std::nullopt;  // no good press yet: nothing to show
     const std::string timeText = clock_.TimeOfDayText();
     if (timeText == previousTimeText_) return std::nullopt;
     const std::optional<PreciseMomentTexts> moment = sky_.MomentAt(ClockSecondsOf(ReadClockText(timeText)));
