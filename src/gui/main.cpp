@@ -26,6 +26,8 @@ int RunPrecise(const velmira::WindowOptions& options, velmira::SavedInputsFile& 
         std::fprintf(stderr, "velmira: %s\n", velmira::UnknownWindowZoneMessage(zone).c_str());
         return 2;
     }
+    // Desktops match the window to its own launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.velmira.Velmira.Ephemeris"));
     velmira::ZoneSystemClock clock(zone);
     velmira::EphemerisSky sky(zone);
     velmira::PreciseMode mode(clock, sky);
