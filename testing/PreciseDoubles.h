@@ -16,8 +16,12 @@ public:
     FixedCalendarClock(int y, std::string time) : year(y), text(std::move(time)) {}
     int year;
     std::string text;
+    CalendarDay today{year, 1, 1};
+    int summer = 0;
     int Year() override { return year; }
     std::string TimeOfDayText() override { return text; }
+    CalendarDay Today() override { return today; }
+    int SummerOffsetSeconds() override { return summer; }
 };
 
 class MemorySky : public PreciseSky {
@@ -28,7 +32,8 @@ public:
         double longitudeDiff;
     };
     std::vector<DayAsked> days;
-    std::vector<double> moments;  // the clock seconds asked for
+    std::vector<double> moments;              // the clock seconds asked for
+    std::vector<std::optional<int>> summers;  // and the summer time given with them
     bool dayFails = false;
     bool momentFails = false;
 
@@ -41,9 +46,10 @@ public:
         for (std::string& t : texts) t = std::to_string(date.Month) + "/" + std::to_string(date.Day);
         return texts;
     }
-    std::optional<PreciseMomentTexts> MomentAt(double clockSeconds) override {
+    std::optional<PreciseMomentTexts> MomentAt(double clockSeconds, std::optional<int> summer) override {
         if (momentFails) return std::nullopt;
         moments.push_back(clockSeconds);
+        summers.push_back(summer);
         PreciseMomentTexts texts;
         for (std::string& t : texts) t = std::to_string(static_cast<long long>(clockSeconds));
         return texts;

@@ -98,7 +98,11 @@ std::optional<Input> PreciseMode::Tick(MainWindow& window) {
     if (!date_) return std::nullopt;  // no good press yet: nothing to show
     const std::string timeText = clock_.TimeOfDayText();
     if (timeText == previousTimeText_) return std::nullopt;
-    const std::optional<PreciseMomentTexts> moment = sky_.MomentAt(ClockSecondsOf(ReadClockText(timeText)));
+    // On the clock's own date its summer time is the one in force, also in
+    // the hour that the end of summer time repeats.
+    const std::optional<int> summer =
+        clock_.Today() == *date_ ? std::optional<int>(clock_.SummerOffsetSeconds()) : std::nullopt;
+    const std::optional<PreciseMomentTexts> moment = sky_.MomentAt(ClockSecondsOf(ReadClockText(timeText)), summer);
     if (!moment) return Input::LongitudeDiff;
     MomentCaptions captions{};
     for (std::size_t i = 0; i < kTimeSystemCount; ++i) captions[i] = (*moment)[i];

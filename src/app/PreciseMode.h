@@ -42,11 +42,15 @@ std::optional<CalendarDay> DateOfLabel(int year, std::string_view label);
 // model, the year of the list and the zone.
 std::string PreciseWindowTitle(int year, std::string_view zone);
 
-// The clock of this mode: the time of day (Clock) and the year as the
-// zone's clocks show them, summer time included.
+// The clock of this mode: the time of day (Clock), the date and the year as
+// the zone's clocks show them, summer time included, and the summer time in
+// force (seconds), which tells the two readings of an hour that the clocks
+// repeat.
 class CalendarClock : public Clock {
 public:
     virtual int Year() = 0;
+    virtual CalendarDay Today() = 0;
+    virtual int SummerOffsetSeconds() = 0;
 };
 
 // The captions of the day displays (in the order of DayValue) and of the
@@ -66,8 +70,10 @@ public:
     // answer for these numbers.
     virtual std::optional<PreciseDayTexts> StartDay(const CalendarDay& date, double latitude, double longitudeDiff) = 0;
     // The seven systems at a clock time of the zone (seconds since its
-    // midnight, summer time included) on the date of the last StartDay.
-    virtual std::optional<PreciseMomentTexts> MomentAt(double clockSeconds) = 0;
+    // midnight, summer time included) on the date of the last StartDay,
+    // with the summer time in force when it is known (the date is the
+    // clock's own); otherwise the zone's rules give it.
+    virtual std::optional<PreciseMomentTexts> MomentAt(double clockSeconds, std::optional<int> summerOffsetSeconds) = 0;
 };
 
 // The handlers of the main window that differ in this mode. MainForm runs

@@ -34,7 +34,7 @@ std::optional<PreciseDayTexts> EphemerisSky::StartDay(const CalendarDay& date, d
     return texts;
 }
 
-std::optional<PreciseMomentTexts> EphemerisSky::MomentAt(double clockSeconds) {
+std::optional<PreciseMomentTexts> EphemerisSky::MomentAt(double clockSeconds, std::optional<int> summerOffsetSeconds) {
     if (!model_) return std::nullopt;
     const ZoneTime t = ZoneClockToUtcEither(zone_, date_.Year, date_.Month, date_.Day, clockSeconds);
     if (t.Status != ZoneStatus::Ok) return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<PreciseMomentTexts> EphemerisSky::MomentAt(double clockSeconds) {
         model_->MomentAt({{date_.Year, date_.Month, date_.Day},
                           clockSeconds,
                           static_cast<double>(t.StandardOffsetSeconds),
-                          static_cast<double>(t.SummerOffsetSeconds)});
+                          static_cast<double>(summerOffsetSeconds.value_or(t.SummerOffsetSeconds))});
     if (!moment) return std::nullopt;
     try {
         return MomentCaptionsOf(*moment).Texts;

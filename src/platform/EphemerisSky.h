@@ -22,10 +22,10 @@ public:
     // them; the place's longitude is the difference plus the meridian of
     // the zone's standard time on the date.
     std::optional<PreciseDayTexts> StartDay(const CalendarDay& date, double latitude, double longitudeDiff) override;
-    // The clock time on the date in UTC with the summer time then in force
-    // (ZoneClockToUtcEither: an hour that the clocks skip or repeat is read
-    // still one way).
-    std::optional<PreciseMomentTexts> MomentAt(double clockSeconds) override;
+    // The clock time on the date in UTC with the summer time given, or else
+    // the one then in force (ZoneClockToUtcEither: an hour that the clocks
+    // skip or repeat is read still one way).
+    std::optional<PreciseMomentTexts> MomentAt(double clockSeconds, std::optional<int> summerOffsetSeconds) override;
 
 private:
     std::string zone_;

@@ -39,7 +39,8 @@ void ZoneSystemClock::Read() {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", (clock.ClockSeconds / 3600) % 100, clock.ClockSeconds / 60 % 60,
                   clock.ClockSeconds % 60);
     text_ = text;
-    year_ = clock.Year;
+    today_ = {clock.Year, clock.Month, clock.Day};
+    summer_ = clock.SummerOffsetSeconds;
 }
 
 std::string ZoneSystemClock::TimeOfDayText() {
@@ -49,7 +50,17 @@ std::string ZoneSystemClock::TimeOfDayText() {
 
 int ZoneSystemClock::Year() {
     Read();
-    return year_;
+    return today_.Year;
+}
+
+CalendarDay ZoneSystemClock::Today() {
+    Read();
+    return today_;
+}
+
+int ZoneSystemClock::SummerOffsetSeconds() {
+    Read();
+    return summer_;
 }
 
 LocalNow ReadLocalNow() { return Local(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())); }

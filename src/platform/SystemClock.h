@@ -41,6 +41,8 @@ public:
     explicit ZoneSystemClock(std::string zone) : zone_(std::move(zone)) {}
     std::string TimeOfDayText() override;
     int Year() override;
+    CalendarDay Today() override;
+    int SummerOffsetSeconds() override;
 
 private:
     void Read();
@@ -48,7 +50,8 @@ private:
     std::string zone_;
     long long second_ = -1;
     std::string text_;
-    int year_ = 0;
+    CalendarDay today_;
+    int summer_ = 0;
 };
 
 }  // namespace velmira

@@ -113,6 +113,17 @@ TEST(PreciseMode, ATickComputesOnlyWhenTheClocksSecondChangesAndAgainAfterEveryA
     EXPECT_EQ(f.window.WritesOf(Display::Italian), 3);
 }
 
+TEST(PreciseMode, OnTheClocksOwnDateTheSummerTimeInForceIsGiven) {
+    PreciseForm f;
+    f.clock.today = {2026, 10, 25};
+    f.clock.summer = 0;  // the second 02:30 of the day summer time ends
+    f.Start("45", "0", "25-OTT");
+    f.TickAt("02:30:00");
+    f.Start("45", "0", "24-OTT");
+    f.TickAt("02:30:00");
+    EXPECT_EQ(f.sky.summers, (std::vector<std::optional<int>>{0, std::nullopt}));
+}
+
 TEST(PreciseMode, FailuresSwitchTheTimerOffAndNameTheInput) {
     struct Case {
         const char* what;

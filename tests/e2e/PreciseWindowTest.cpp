@@ -37,19 +37,20 @@ struct Case {
     const char* latitude;
     const char* longitudeDiff;  // typed in the window
     const char* longitude;      // given to velmira-cli: the difference + the zone's meridian
-    int year;
+    int year, month, day;
     const char* date;  // the same day, as velmira-cli takes it and as List1 shows it
     const char* label;
     const char* time;
+    int summer;  // the summer time in force then: the frozen clock is that instant
 };
 
 // clang-format off
 const Case kCases[] = {
-    {"summer time in Rome",          "Europe/Rome",         "41.9",   "-2.52", "12.48",  2026, "2026-07-01", "01-LUG", "12:00:00"},
-    {"winter in Turin",              "Europe/Rome",         "45.07",  "-7.31", "7.69",   2026, "2026-01-15", "15-GEN", "08:30:15"},
-    {"29 February in New York",      "America/New_York",    "40.71",  "1",     "-74",    2028, "2028-02-29", "29-FEB", "18:45:00"},
-    {"polar day in Svalbard",        "Arctic/Longyearbyen", "78.22",  "0.65",  "15.65",  2026, "2026-06-21", "21-GIU", "23:30:00"},
-    {"southern summer time, Sydney", "Australia/Sydney",    "-33.87", "1.21",  "151.21", 2026, "2026-01-10", "10-GEN", "06:00:00"},
+    {"summer time in Rome",          "Europe/Rome",         "41.9",   "-2.52", "12.48",  2026, 7, 1,   "2026-07-01", "01-LUG", "12:00:00", 3600},
+    {"winter in Turin",              "Europe/Rome",         "45.07",  "-7.31", "7.69",   2026, 1, 15,  "2026-01-15", "15-GEN", "08:30:15", 0},
+    {"29 February in New York",      "America/New_York",    "40.71",  "1",     "-74",    2028, 2, 29,  "2028-02-29", "29-FEB", "18:45:00", 0},
+    {"polar day in Svalbard",        "Arctic/Longyearbyen", "78.22",  "0.65",  "15.65",  2026, 6, 21,  "2026-06-21", "21-GIU", "23:30:00", 3600},
+    {"southern summer time, Sydney", "Australia/Sydney",    "-33.87", "1.21",  "151.21", 2026, 1, 10,  "2026-01-10", "10-GEN", "06:00:00", 3600},
 };
 // clang-format on
 
@@ -83,6 +84,8 @@ TEST(PreciseWindow, AgreesCaptionForCaptionWithTheCommandLine) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         testing::FixedCalendarClock clock(c.year, c.time);
+        clock.today = {c.year, c.month, c.day};
+        clock.summer = c.summer;
         testing::MemoryFile file;
         EphemerisSky sky(c.zone);
         PreciseMode mode(clock, sky);
