@@ -16,7 +16,7 @@ constexpr std::size_t kLeapDayAt = 59;  // after "28-FEB"
 
 bool IsLeap(int year) { return std::chrono::year{year}.is_leap(); }
 
-// A typed text as a number, or the input to name when it is out of range.
+// A typed text as a number; nothing when its number is out of range.
 std::optional<double> Read(std::string_view text) {
     try {
         return ParseLeadingNumber(text);
