@@ -220,7 +220,8 @@ std::map<std::string, std::string> PreciseModelReport(const std::filesystem::pat
     for (const Worst* w : events)
         if (w->maxAbs > worstEvent->maxAbs) worstEvent = w;
     std::ostringstream headline;
-    headline << "- Precise model (`velmira_ephemeris`, ERFA) against libnova, 1900 to 2100, latitudes within 65°: "
+    headline << "- Precise model (`velmira-cli --model ephemeris`, ERFA) against libnova, 1900 to 2100, latitudes "
+                "within 65°: "
              << "sunrise and sunset within " << Fixed(worstEvent->maxAbs, 2) << " s, transit within "
              << Fixed(transit.maxAbs, 2) << " s, declination within " << Fixed(declination.maxAbs, 2)
              << "″, equation of time within " << Fixed(equation.maxAbs, 3) << " s, sidereal time within "
