@@ -41,6 +41,15 @@ std::string DescribeFileError(int error) {
         case EMFILE:
         case ENFILE: return "troppi file aperti";
         case ELOOP: return "troppi collegamenti simbolici nel percorso";
+        case EBADF: return "il file non è aperto";
+        case EPIPE: return "chi legge ha chiuso la pipe";
+        case ECONNRESET: return "connessione chiusa dall'altro capo";
+        case EAGAIN: return "risorsa temporaneamente non disponibile";
+        case EINVAL: return "argomento non valido";
+        case ENXIO:
+        case ENODEV: return "dispositivo inesistente";
+        case EBUSY:
+        case ETXTBSY: return "file o dispositivo occupato";
         default: break;
     }
     return std::string("errore di sistema ") + std::to_string(error) + " (" + std::strerror(error) + ")";
