@@ -12,7 +12,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
@@ -242,10 +244,20 @@ public:
     }
 
 protected:
-    // Paste and drop.
+    // Paste and drop, as plain text. The data is read once and not touched
+    // again: the clipboard's or the X selection's data comes from its owner
+    // on request, and an owner that answers once (or ends in the middle of a
+    // paste) leaves data that has no formats left, which QTextEdit's own
+    // insertion does not survive. What could be read is inserted, or nothing.
     void insertFromMimeData(const QMimeData* source) override {
-        if (source != nullptr && source->hasText()) PrepareForInsert(this, source->text().size());
-        QTextEdit::insertFromMimeData(source);
+        if (source == nullptr) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        PrepareForInsert(this, text.size());
+        QTextCursor cursor = textCursor();
+        cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        setTextCursor(cursor);
+        ensureCursorVisible();
     }
 };
 

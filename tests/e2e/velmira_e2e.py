@@ -36,6 +36,8 @@ AVVIA = (24 + 145 // 2, 488 + 48 // 2)
 ESCI = (520 + 145 // 2, 488 + 49 // 2)
 LABEL1 = (424, 40, 353, 41)   # Ora SOLARE MEDIA del FUSO
 LABEL26 = (24, 328, 113, 41)  # Decl. Sole
+TEXT1 = (40 + 177 // 2, 96 + 41 // 2)
+TEXT2 = (40 + 177 // 2, 200 + 41 // 2)
 
 
 class Failure(Exception):
@@ -164,6 +166,22 @@ class Session:
 
     def click(self, point):
         self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "1")
+
+    def middle_click(self, point):
+        self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "2")
+
+    def one_shot_owner(self, selection, text):
+        """xclip holding `text` in the X selection (clipboard or primary)
+        and answering one request only, then ending: as an owner that quits
+        in the middle of a paste."""
+        owner = subprocess.Popen(["xclip", "-quiet", "-loops", "1", "-selection", selection], env=self.env(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_for("xclip to own the " + selection,
+                 lambda: subprocess.run(["xclip", "-o", "-selection", selection, "-t", "TARGETS"], env=self.env(),
+                                        capture_output=True, timeout=5).returncode == 0 or owner.poll() is not None)
+        return owner
 
     def type(self, text):
         self.xdotool("type", "--delay", "15", "--", text)
@@ -344,7 +362,40 @@ def esci_while_live(s):
     print("ended %.0f ms after the click" % ((time.monotonic() - pressed) * 1000))
 
 
-TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, file_size_limit, esci_while_live)}
+def paste_from_one_shot_owner(s):
+    """A paste by Ctrl+V and by a middle click, from an owner of the clipboard
+    or of the X selection that answers one request and ends: the program runs
+    on, and each box holds the pasted text or what it held before."""
+    s.start()
+    wait_for("the saved file", lambda: s.saved() == b"")
+    for selection, box, paste, text in (("clipboard", TEXT1, lambda: s.key("ctrl+v"), "12.5"),
+                                        ("primary", TEXT2, lambda: s.middle_click(TEXT2), "-7")):
+        s.click(box)
+        owner = s.one_shot_owner(selection, text)
+        try:
+            paste()
+            owner.wait(5)
+        except subprocess.TimeoutExpired:
+            pass  # asked nothing, or not yet: the paste is tried all the same
+        finally:
+            owner.kill()
+            owner.wait()
+        time.sleep(0.5)
+        check(s.process.poll() is None,
+              "velmira ended with status %r at the paste from the %s" % (s.process.returncode, selection))
+    s.click(AVVIA)
+    wait_for("the saved inputs", lambda: s.saved() != b"")
+    texts = re.fullmatch(rb'"(.*)","(.*)"\r\n', s.saved())
+    check(texts is not None, "the saved file holds %r" % s.saved())
+    check(texts.group(1) in (b"", b"12.5") and texts.group(2) in (b"", b"-7"), "the boxes held %r" % s.saved())
+    print("the boxes held %r" % s.saved())
+    s.check_running()
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
+TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, file_size_limit, esci_while_live,
+                                 paste_from_one_shot_owner)}
 
 
 def main():
@@ -352,7 +403,7 @@ def main():
         print("usage: velmira_e2e.py BINARY {%s}" % "|".join(TESTS), file=sys.stderr)
         return 2
     binary, name = os.path.abspath(sys.argv[1]), sys.argv[2]
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "xdotool", "import", "xclip") if shutil.which(tool) is None]
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP
