@@ -52,7 +52,11 @@ std::string DescribeFileError(int error) {
         case ETXTBSY: return "file o dispositivo occupato";
         default: break;
     }
-    return std::string("errore di sistema ") + std::to_string(error) + " (" + std::strerror(error) + ")";
+    // Any other: its number and its symbolic name (EINTR), not the C
+    // library's English sentence.
+    std::string text = "errore di sistema " + std::to_string(error);
+    if (const char* name = ::strerrorname_np(error); name != nullptr) text += std::string(" (") + name + ")";
+    return text;
 }
 
 std::string_view OutOfMemory() { return "Memoria insufficiente per completare l'operazione."; }

@@ -144,7 +144,7 @@ TEST_F(PosixFile, AFailedSaveLeavesTheEarlierFileWhole) {
               errno = EINTR;
               return -1;
           }},
-         "errore di sistema"},
+         "errore di sistema 4 (EINTR)"},
     };
     for (const Case& c : cases) {
         const fs::path path = root / "Velmira.txt";
