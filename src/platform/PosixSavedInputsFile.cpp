@@ -128,20 +128,20 @@ constexpr std::time_t kLeftoverAge = 60;  // seconds
 // CreateTemporary names them, not locked by a save in progress, not
 // changed within the last minute. Anything else in the folder is kept.
 void RemoveLeftovers(const std::string& target) {
-    const std::string folder = Folder(target);
     const std::string base = target.substr(target.rfind('/') + 1);
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::opendir(Folder(target).c_str());
     if (dir == nullptr) return;
     const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         if (!IsTemporaryName(entry->d_name, base)) continue;
-        const std::string path = folder + "/" + entry->d_name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Opened and removed relative to the folder opened above, whatever
+        // becomes of the folder's path meanwhile.
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             now - st.st_mtime >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::unlink(path.c_str());
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }
         ::close(fd);
     }
