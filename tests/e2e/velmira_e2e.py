@@ -6,7 +6,8 @@ and XDG_CONFIG_HOME in a fresh temporary folder.
     velmira_e2e.py PATH/TO/velmira TEST
 
 TEST is one of the names in TESTS below. Exit status 0 is a pass, 1 a failure,
-77 a skip (Xvfb, xdotool or ImageMagick's import missing, or no display).
+77 a skip (Xvfb, xdotool or ImageMagick's import missing, or no display; for
+the paste, xclip; for accessibility, pyatspi or a session bus).
 """
 import os
 import re
@@ -368,6 +369,8 @@ def paste_from_one_shot_owner(s):
     """A paste by Ctrl+V and by a middle click, from an owner of the clipboard
     or of the X selection that answers one request and ends: the program runs
     on, and each box holds the pasted text or what it held before."""
+    if shutil.which("xclip") is None:
+        raise Skip("no xclip")
     s.start()
     wait_for("the saved file", lambda: s.saved() == b"")
     for selection, box, paste, text in (("clipboard", TEXT1, lambda: s.key("ctrl+v"), "12.5"),
@@ -533,7 +536,7 @@ def main():
         print("usage: velmira_e2e.py BINARY {%s}" % "|".join(TESTS), file=sys.stderr)
         return 2
     binary, name = os.path.abspath(sys.argv[1]), sys.argv[2]
-    missing = [tool for tool in ("Xvfb", "xdotool", "import", "xclip") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP
