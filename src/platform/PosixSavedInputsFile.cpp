@@ -153,10 +153,13 @@ void RemoveLeftovers(const std::string& target) {
 // who may not give a file away keeps it as their own) and its permissions,
 // without set-user-ID and set-group-ID, which a rewrite drops as editors do.
 void TakeOwnerAndMode(int fd, const struct stat& old) {
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    const bool another = old.st_uid != ::geteuid() || old.st_gid != ::getegid();
+    if (another && ::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither could be given away: the file is the saving user's, as a new one.
     }
-    ::fchmod(fd, old.st_mode & 01777);  // failing, it stays private
+    if (::fchmod(fd, old.st_mode & 01777) != 0) {
+        // It stays private (0600).
+    }
 }
 
 }  // namespace
