@@ -39,6 +39,19 @@ double SinceLast(double tsh, double event, bool inOrder) {
     return since < 0 ? since + DaysBack(tsh, event, inOrder) * 24 : since;
 }
 
+// Where the day's events are out of order (beyond the poles) the formulas
+// can give hours below 0, which no caption can show, Babylonian hours past 24
+// after a negative sunrise, or more than twelve temporary hours on a "night"
+// of negative length. There a value outside its range is brought into it by
+// whole cycles: Italian and Babylonian hours by whole days, since the same
+// event recurs every 24 hours, and temporary hours by whole sets of twelve, a
+// day's or a night's count. A value within the range is shown as the formula
+// gives it, and days whose events are in order keep their formulas' values.
+double WithinCycle(double hours, double cycle, bool inOrder) {
+    if (inOrder || (hours >= 0 && hours <= cycle)) return hours;
+    return Checked(hours - cycle * std::floor(hours / cycle));
+}
+
 class Builder {
 public:
     void Add(TimeSystem system, std::optional<double> value, std::string caption) {
@@ -93,10 +106,10 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
     const double sunset = s.SunsetSolar;
     const bool inOrder = EventsInOrder(sunrise);
 
-    const double italianHours = Checked(SinceLast(trueSolarHours, sunset, inOrder));
+    const double italianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunset, inOrder)), 24, inOrder);
     out.Add(TimeSystem::Italian, italianHours, FormatHours(HoursMember::Live, italianHours));
 
-    const double babylonianHours = Checked(SinceLast(trueSolarHours, sunrise, inOrder));
+    const double babylonianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunrise, inOrder)), 24, inOrder);
     out.Add(TimeSystem::Babylonian, babylonianHours, FormatHours(HoursMember::Live, babylonianHours));
 
     // Temporary hours are counted within the day or night that holds the
@@ -131,6 +144,7 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
             day = false;
         }
     }
+    temporaryHours = WithinCycle(temporaryHours, 12, inOrder);
     std::string temporary = FormatHours(HoursMember::Live, temporaryHours);
     temporary += day ? " di GIORNO" : " di NOTTE";
     out.Add(TimeSystem::Temporary, temporaryHours, std::move(temporary));

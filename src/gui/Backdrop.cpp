@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "gui/Accessibility.h"
 #include "gui/Guarded.h"
 #include "gui/ObjectNames.h"
 
@@ -16,6 +17,7 @@ namespace velmira {
 
 Backdrop::Backdrop(std::function<void()> showMainWindow)
     : QWidget(nullptr), showMainWindow_(std::move(showMainWindow)) {
+    InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm2));
     setWindowTitle(names::Name(names::kForm2));
     setAccessibleName(QStringLiteral("Sfondo di Velmira"));

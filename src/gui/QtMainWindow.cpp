@@ -12,7 +12,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "gui/Accessibility.h"
 #include "gui/Guarded.h"
 #include "gui/LineBreaks.h"
 #include "gui/ObjectNames.h"
@@ -114,6 +117,12 @@ constexpr Display kValueOrder[] = {
 };
 
 QString Utf8(std::string_view text) { return FromUtf8(text); }
+
+// The accessible name of a value label that shows nothing yet: a screen
+// reader has a word to speak where an empty name would leave it silent.
+QString AccessibleValue(const QString& caption) {
+    return caption.isEmpty() ? QStringLiteral("nessun valore") : caption;
+}
 
 struct TextBoxControl {
     const char* name;
@@ -242,10 +251,20 @@ public:
     }
 
 protected:
-    // Paste and drop.
+    // Paste and drop, as plain text. The data is read once and not touched
+    // again: the clipboard's or the X selection's data comes from its owner
+    // on request, and an owner that answers once (or ends in the middle of a
+    // paste) leaves data that has no formats left, which QTextEdit's own
+    // insertion does not survive. What could be read is inserted, or nothing.
     void insertFromMimeData(const QMimeData* source) override {
-        if (source != nullptr && source->hasText()) PrepareForInsert(this, source->text().size());
-        QTextEdit::insertFromMimeData(source);
+        if (source == nullptr) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        PrepareForInsert(this, text.size());
+        QTextCursor cursor = textCursor();
+        cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        setTextCursor(cursor);
+        ensureCursorVisible();
     }
 };
 
@@ -303,6 +322,7 @@ public:
 
 QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
     : QWidget(nullptr), form_(form), endProgram_(std::move(endProgram)) {
+    InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm1));
     setWindowTitle(Utf8(kMainWindowTitle));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -321,6 +341,7 @@ QtMainWindow::~QtMainWindow() {
     timer1_->stop();
     text1_->viewport()->removeEventFilter(this);
     text2_->viewport()->removeEventFilter(this);
+    list1_->removeEventFilter(this);
     for (QObject* child : children()) QObject::disconnect(child, nullptr, this, nullptr);
     Unload();
 }
@@ -343,6 +364,7 @@ void QtMainWindow::BuildControls() {
         label->setLineWidth(1);
         Paint(label, kWhite);
         // Its accessible name is the value it shows; the description says what it is.
+        label->setAccessibleName(AccessibleValue(label->text()));
         label->setAccessibleDescription(Utf8(TitleOf(d)));
         captions_[IndexOf(d)] = label;
     }
@@ -371,6 +393,7 @@ void QtMainWindow::BuildControls() {
         auto* line = new QWidget(this);
         Place(line, l.name, l.box);
         line->setAccessibleName(QString::fromUtf8(l.accessibleName));
+        MarkAsDecoration(line);
         Paint(line, kDarkBlue);
     }
 
@@ -409,6 +432,7 @@ void QtMainWindow::WireEvents() {
     connect(text2_, &QTextEdit::textChanged, this, input);
     text1_->viewport()->installEventFilter(this);
     text2_->viewport()->installEventFilter(this);
+    list1_->installEventFilter(this);
     connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { form_.Tick(); }); });
 }
 
@@ -416,7 +440,31 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && (watched == text1_->viewport() || watched == text2_->viewport())) {
         Guarded([this] { form_.InputEvent(); });
     }
+    if (watched == list1_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        FollowListFocus(event->type() == QEvent::FocusIn);
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// The list's current entry is what assistive technologies report as focused:
+// it is there only while the list has the focus. The chosen day stays
+// chosen; the focus coming back finds it current again (before the list
+// itself would make the first day current).
+void QtMainWindow::FollowListFocus(bool focused) {
+    QItemSelectionModel* selection = list1_->selectionModel();
+    if (!focused) {
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndexList chosen = selection->selectedIndexes();
+    if (!selection->currentIndex().isValid() && !chosen.isEmpty()) {
+        // Where the list was scrolled to stays: a click that gave the focus
+        // lands on the entry under the pointer.
+        const bool autoScroll = list1_->hasAutoScroll();
+        list1_->setAutoScroll(false);
+        selection->setCurrentIndex(chosen.front(), QItemSelectionModel::NoUpdate);
+        list1_->setAutoScroll(autoScroll);
+    }
 }
 
 void QtMainWindow::Load() {
@@ -444,6 +492,9 @@ void QtMainWindow::SetCaption(Display display, std::string_view text) {
     const QString caption = FromUtf8(text);
     if (target->text() == caption) return;
     target->setText(caption);
+    // Set, not derived from the text: the change is announced to the
+    // clients that keep the names they have read.
+    target->setAccessibleName(AccessibleValue(caption));
     emit captionChanged(display, caption);
 }
 

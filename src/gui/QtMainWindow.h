@@ -77,6 +77,7 @@ protected:
 
 private:
     void BuildControls();
+    void FollowListFocus(bool focused);
     void WireEvents();
     void QueueNextError();
     void ShowNextError();
