@@ -42,10 +42,10 @@ struct SunEvents {
 //    mean noon of the date (12 h UT - longitude / 15), by Newton's iteration.
 //  - Rise and set: the instants when the altitude of the centre of the sun
 //    equals the horizon's h0 in the half days before and after the transit,
-//    by Brent's method (R. P. Brent, "Algorithms for Minimization without
-//    Derivatives", 1973, chapter 4), to 1e-8 day. A half day whose ends do
-//    not bracket h0 has no event: the sun stays above (AboveAllDay) or
-//    below it.
+//    by Newton's iteration kept inside that half day, from the hour angle
+//    of h0 for the declination at noon. A half day whose ends do not bracket
+//    h0 has no event: the sun stays above (AboveAllDay) or below it.
+//  Both to 1e-12 day, with the sky read from SharedSkyTrack.
 std::optional<SunEvents> SunEventsOn(int year, int month, int day, const Place& place, Horizon horizon);
 
 // The same for the day that starts at `midnight` (0 h UT of the date).

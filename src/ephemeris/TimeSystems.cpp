@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ephemeris/EquationOfTime.h"
+#include "ephemeris/SkyTrack.h"
 
 namespace velmira::ephemeris {
 
@@ -36,7 +37,7 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, const Place& place, dou
 std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, double zoneStandardOffsetHours) {
     const Place& place = dayEvents.PlaceOf();
     if (!std::isfinite(zoneStandardOffsetHours) || !std::isfinite(place.Longitude)) return std::nullopt;
-    const std::optional<Sky> sky = SkyAtUtc(utc);
+    const std::optional<Sky> sky = SharedSkyTrack().AtUtc(utc);
     if (!sky) return std::nullopt;
 
     // The local day: the date of local mean time, and 0 h UT of that date.
