@@ -155,9 +155,9 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
         if (clock.Status != ZoneStatus::Ok) {
             return Refused(err, kExitFailed, "--now: l'istante dell'orologio di sistema è fuori dagli anni 1-9999");
         }
-        today = CalendarDate{clock.Year, clock.Month, clock.Day};
+        today = CalendarDate::Of(std::chrono::sys_days{clock.Date});
         if (!options.time && !options.range) {
-            nowClock = ephemeris::WallClock{{clock.Year, clock.Month, clock.Day},
+            nowClock = ephemeris::WallClock{{today->year, today->month, today->day},
                                             static_cast<double>(clock.ClockSeconds),
                                             static_cast<double>(clock.StandardOffsetSeconds),
                                             static_cast<double>(clock.SummerOffsetSeconds)};
@@ -188,7 +188,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
     // One clock time on one date names one instant: a time that the zone's
     // clocks skip or repeat that day is refused.
     if (options.time && !options.dateFrom) {
-        const ZoneTime t = ZoneClockToUtc(zone, first.year, first.month, first.day, oneTime);
+        const ZoneTime t = ZoneClockToUtc(zone, std::chrono::year_month_day{first.Days()}, oneTime);
         if (t.Status == ZoneStatus::Skipped) {
             return Refused(err, kExitBadInput,
                            "--time: " + Shown(*options.time) + " non esiste il " + first.Text() + " nel fuso " +
@@ -236,7 +236,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
                 clock = *nowClock;
             } else {
                 const int seconds = timeAt(k);
-                const ZoneTime t = ZoneClockToUtc(zone, date.year, date.month, date.day, seconds);
+                const ZoneTime t = ZoneClockToUtc(zone, std::chrono::year_month_day{date.Days()}, seconds);
                 if (t.Status == ZoneStatus::Skipped) {
                     ++skips;
                     continue;
