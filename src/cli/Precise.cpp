@@ -57,7 +57,7 @@ std::string DayLabelOf(const CalendarDate& date) {
 
 bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeconds) {
     const std::optional<ephemeris::PreciseDay> day =
-        model_.DayOn({date.year, date.month, date.day}, static_cast<double>(standardOffsetSeconds));
+        model_.DayOn(std::chrono::year_month_day{date.Days()}, static_cast<double>(standardOffsetSeconds));
     if (!day) {
         error_ = NoEphemerisMessage(date);
         return false;
@@ -93,7 +93,7 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
 }
 
 bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
-    const CalendarDate date{clock.Date.Year, clock.Date.Month, clock.Date.Day};
+    const CalendarDate date = CalendarDate::Of(std::chrono::sys_days{clock.Date});
     const std::optional<ephemeris::PreciseMoment> m = model_.MomentAt(clock);
     if (!m) {
         error_ = NoEphemerisMessage(date);
@@ -157,8 +157,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
         }
         today = CalendarDate::Of(std::chrono::sys_days{clock.Date});
         if (!options.time && !options.range) {
-            nowClock = ephemeris::WallClock{{today->year, today->month, today->day},
-                                            static_cast<double>(clock.ClockSeconds),
+            nowClock = ephemeris::WallClock{clock.Date, static_cast<double>(clock.ClockSeconds),
                                             static_cast<double>(clock.StandardOffsetSeconds),
                                             static_cast<double>(clock.SummerOffsetSeconds)};
             nowText = ClockText(clock.ClockSeconds);
@@ -249,8 +248,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
                     error = NoEphemerisMessage(date);
                     return Outcome::Failed;
                 }
-                clock = ephemeris::WallClock{{date.year, date.month, date.day},
-                                             static_cast<double>(seconds),
+                clock = ephemeris::WallClock{std::chrono::year_month_day{date.Days()}, static_cast<double>(seconds),
                                              static_cast<double>(t.StandardOffsetSeconds),
                                              static_cast<double>(t.SummerOffsetSeconds)};
             }

@@ -3,8 +3,8 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "ephemeris/EquationOfTime.h"
 #include "ephemeris/SkyTrack.h"
@@ -92,13 +92,13 @@ std::optional<Sky> SkyAtUtc(JulianDate utc) {
     return SkyAt(*t);
 }
 
-std::optional<SunEvents> SunEventsOn(int year, int month, int day, const Place& place, Horizon horizon) {
-    const std::optional<JulianDate> midnight = JulianFromCivil(year, month, day, 0);
+std::optional<SunInstants> SunInstantsOn(std::chrono::year_month_day date, const Place& place, Horizon horizon) {
+    const std::optional<JulianDate> midnight = JulianFromCivil(date, 0);
     if (!midnight) return std::nullopt;
-    return SunEventsOfDay(*midnight, place, horizon);
+    return SunInstantsOfDay(*midnight, place, horizon);
 }
 
-std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place, Horizon horizon) {
+std::optional<SunInstants> SunInstantsOfDay(JulianDate midnight, const Place& place, Horizon horizon) {
     if (!OnGlobe(place)) return std::nullopt;
     // The day and the next: both ends of the search must be in the calendar.
     if (!TimeScalesFromUtc(AddDays(midnight, -1)) || !TimeScalesFromUtc(AddDays(midnight, 2))) return std::nullopt;
@@ -116,7 +116,7 @@ std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place,
         if (std::fabs(step) < kTolerance) break;
     }
 
-    SunEvents events;
+    SunInstants events;
     events.Transit = AddDays(midnight, transit);
     events.Declination = atTransit.Declination * ERFA_DR2D;
     events.EquationOfTime = EquationOfTime(atTransit, events.Transit);
@@ -159,7 +159,7 @@ std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place,
     return events;
 }
 
-std::optional<SunEvents> DayEvents::Of(JulianDate midnight) {
+std::optional<SunInstants> DayEvents::Of(JulianDate midnight) {
     // One form of each midnight (x.5 days, exact), so that the events do
     // not depend on the split of the date that asked first.
     const double key = midnight.Whole + midnight.Part;
@@ -168,7 +168,7 @@ std::optional<SunEvents> DayEvents::Of(JulianDate midnight) {
     }
     Held& day = held_[next_];
     day.Midnight = key;
-    day.Events = SunEventsOfDay(JulianDate{key, 0}, place_, horizon_);
+    day.Events = SunInstantsOfDay(JulianDate{key, 0}, place_, horizon_);
     next_ = (next_ + 1) % kHeld;
     if (count_ < kHeld) ++count_;
     return day.Events;

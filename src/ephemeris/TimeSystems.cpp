@@ -44,9 +44,9 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, d
     const JulianDate localMean = AddDays(utc, place.Longitude / 360);
     const std::optional<CivilTime> localDate = CivilFromJulian(localMean);
     if (!localDate) return std::nullopt;
-    const std::optional<JulianDate> midnight = JulianFromCivil(localDate->Year, localDate->Month, localDate->Day, 0);
+    const std::optional<JulianDate> midnight = JulianFromCivil(localDate->Date, 0);
     if (!midnight) return std::nullopt;
-    std::array<std::optional<SunEvents>, 3> days;
+    std::array<std::optional<SunInstants>, 3> days;
     for (int k = 0; k < 3; ++k) {
         days[static_cast<std::size_t>(k)] = dayEvents.Of(AddDays(*midnight, k - 1));
         if (!days[static_cast<std::size_t>(k)]) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, d
     // The events of the three days, in time order, as days from the instant.
     std::array<Event, 6> events{};
     std::size_t n = 0;
-    for (const std::optional<SunEvents>& d : days) {
+    for (const std::optional<SunInstants>& d : days) {
         if (d->Rise) events[n++] = {DaysBetween(utc, *d->Rise), true};
         if (d->Set) events[n++] = {DaysBetween(utc, *d->Set), false};
     }

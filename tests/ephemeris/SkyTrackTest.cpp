@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "ephemeris/SunEvents.h"
@@ -63,7 +64,7 @@ double ExactAbove(JulianDate utc, const Place& place, Horizon horizon) {
     return Altitude(sky, place) - EventAltitude(horizon, sky.Distance);
 }
 
-TEST(SunEvents, EachEventIsARootOfTheComputedSkyToATenthOfAMicrosecond) {
+TEST(SunInstants, EachEventIsARootOfTheComputedSkyToATenthOfAMicrosecond) {
     struct Case {
         int year, month, day;
         Place place;
@@ -76,7 +77,8 @@ TEST(SunEvents, EachEventIsARootOfTheComputedSkyToATenthOfAMicrosecond) {
     };
     constexpr double kSecond = 1.0 / 86400;
     for (const Case& c : cases) {
-        const std::optional<SunEvents> e = SunEventsOn(c.year, c.month, c.day, c.place, c.horizon);
+        const std::optional<SunInstants> e =
+            SunInstantsOn(std::chrono::year{c.year} / c.month / c.day, c.place, c.horizon);
         ASSERT_TRUE(e && e->Rise && e->Set) << c.year;
         for (const JulianDate event : {*e->Rise, *e->Set}) {
             // The root to 1e-7 s: the altitude there is below 1e-7 of its

@@ -9,6 +9,7 @@
 #include <libnova/libnova.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -150,9 +151,9 @@ std::map<std::string, std::string> PreciseModelReport(const std::filesystem::pat
     for (int year = kFirstYear; year <= kLastYear; year += kYearStep) {
         std::vector<std::pair<int, int>> dates;
         for (int month = 1; month <= 12; ++month) dates.emplace_back(month, 1 + (year * 7 + month * 11) % 28);
-        if (ep::JulianFromCivil(year, 2, 29, 0)) dates.emplace_back(2, 29);
+        if (ep::JulianFromCivil(std::chrono::year{year} / 2 / 29, 0)) dates.emplace_back(2, 29);
         for (const auto& [month, day] : dates) {
-            const double midnight = JulianDay(*ep::JulianFromCivil(year, month, day, 0));
+            const double midnight = JulianDay(*ep::JulianFromCivil(std::chrono::year{year} / month / day, 0));
             const double decimalYear = year + (month - 1 + (day - 0.5) / 31) / 12;
             for (const ep::Place& place : kPlaces) {
                 ++placeDays;
@@ -164,7 +165,8 @@ std::map<std::string, std::string> PreciseModelReport(const std::filesystem::pat
                 double dTransit = 0, dDec = 0, dEquation = 0, dSidereal = 0;
                 for (int h = 0; h < 2; ++h) {
                     const ep::Horizon horizon = h == 0 ? ep::Horizon::Almanac : ep::Horizon::Geometric;
-                    const std::optional<ep::SunEvents> model = ep::SunEventsOn(year, month, day, place, horizon);
+                    const std::optional<ep::SunInstants> model =
+                        ep::SunInstantsOn(std::chrono::year{year} / month / day, place, horizon);
                     if (!model) throw std::runtime_error(std::string("no events on ") + at);
                     const ReferenceDay ref = ReferenceEvents(midnight, place, horizon);
                     const std::array<std::optional<ep::JulianDate>, 2> modelEvents{model->Rise, model->Set};
