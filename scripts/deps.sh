@@ -11,9 +11,9 @@ declare -A groups=(
   [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3 publicsuffix clang-format"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
-  [accuracy]="libnova-dev gnuplot-nox"
+  [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"
   [soak]="valgrind"
-  [bench]="time hdate"
+  [bench]="time hdate python3 python3-ephem"
   [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland dbus at-spi2-core python3 python3-dbus"
   [newmachine]="debootstrap"
 )

@@ -34,7 +34,10 @@ std::array<double, SkyTrack::kPoints> Weights(double x) {
 }  // namespace
 
 const SunPlace& SkyTrack::NodeAt(std::int64_t index) {
-    Node& node = nodes_[static_cast<std::size_t>(index) & (kNodes - 1)];
+    const std::size_t slot = static_cast<std::size_t>(index) % (kChunks * kChunkNodes);
+    std::unique_ptr<Chunk>& chunk = chunks_[slot / kChunkNodes];
+    if (!chunk) chunk = std::make_unique<Chunk>();
+    Node& node = (*chunk)[slot % kChunkNodes];
     if (!node.Held || node.Index != index) {
         node.Index = index;
         node.Held = true;

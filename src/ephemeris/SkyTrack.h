@@ -6,15 +6,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "ephemeris/Sky.h"
 
 namespace velmira::ephemeris {
 
-// The sun's place at nodes of TT, SunPlaceAt at each, kept in a fixed store
-// (memory does not grow with the dates asked for), and interpolated between
+// The sun's place at nodes of TT, SunPlaceAt at each, kept in a bounded
+// store (memory does not grow with the rows of a table), and interpolated between
 // them: Lagrange's polynomial through the eight nodes around the instant
 // (Abramowitz & Stegun, "Handbook of Mathematical Functions", 25.2.2). The
 // shortest periods in the sun's apparent place, the nutation's of a week
@@ -43,11 +43,17 @@ private:
         bool Held = false;
         SunPlace Place;
     };
-    static constexpr std::size_t kNodes = 4096;  // some five years of nodes
+    // Node n is kept in slot n mod kChunks x kChunkNodes, some 90 years of
+    // nodes; the chunks are made as the dates asked for reach them, so a
+    // table of one year holds one or two (24 KiB each), and none holds more
+    // than 3 MiB.
+    static constexpr std::size_t kChunkNodes = 512;
+    static constexpr std::size_t kChunks = 128;
+    using Chunk = std::array<Node, kChunkNodes>;
 
     const SunPlace& NodeAt(std::int64_t index);
 
-    std::vector<Node> nodes_ = std::vector<Node>(kNodes);
+    std::array<std::unique_ptr<Chunk>, kChunks> chunks_{};
 };
 
 // The track that the sky of every day and instant is read from, one for

@@ -46,15 +46,18 @@ TEST(SkyTrack, InterpolatedAsComputedAtEveryInstant) {
 }
 
 TEST(SkyTrack, AReadingDoesNotDependOnWhatWasReadBefore) {
-    // The store holds a few years; a reading after many others elsewhere is
-    // the same number.
+    // The store holds some 90 years; a reading whose nodes were put out by
+    // those of an instant 32,768 days later (the same places of the store)
+    // is the same number again.
     SkyTrack track;
     const JulianDate tt{2460000.5, 0.3};
     const SunPlace first = track.PlaceAt(tt);
-    for (int year = 0; year < 12; ++year) track.PlaceAt({2460000.5 + 365.25 * year, 0.1});
+    const SunPlace later = track.PlaceAt({tt.Whole + 32768, tt.Part});
     const SunPlace again = track.PlaceAt(tt);
+    EXPECT_NE(later.RightAscension, first.RightAscension);
     EXPECT_EQ(first.RightAscension, again.RightAscension);
     EXPECT_EQ(first.Declination, again.Declination);
+    EXPECT_EQ(first.Distance, again.Distance);
     EXPECT_EQ(first.EquationOfOrigins, again.EquationOfOrigins);
 }
 
