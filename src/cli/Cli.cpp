@@ -168,7 +168,7 @@ int Written(Sink::Status status, const Sink& out, Sink& err) {
 // should a change of summer time skip or repeat noon, at another hour).
 std::optional<int> StandardOffsetOn(std::string_view zone, const CalendarDate& date) {
     for (const double hour : {12.0, 18.0, 6.0}) {
-        const ZoneTime time = ZoneClockToUtc(zone, date.year, date.month, date.day, hour * 3600);
+        const ZoneTime time = ZoneClockToUtc(zone, std::chrono::year_month_day{date.Days()}, hour * 3600);
         if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
         if (time.Status == ZoneStatus::UnknownZone) return std::nullopt;
     }

@@ -57,7 +57,7 @@ std::string DayLabelOf(const CalendarDate& date) {
 
 bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeconds) {
     const std::optional<ephemeris::PreciseDay> day =
-        model_.DayOn({date.year, date.month, date.day}, static_cast<double>(standardOffsetSeconds));
+        model_.DayOn(std::chrono::year_month_day{date.Days()}, static_cast<double>(standardOffsetSeconds));
     if (!day) {
         error_ = NoEphemerisMessage(date);
         return false;
@@ -93,7 +93,7 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
 }
 
 bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
-    const CalendarDate date{clock.Date.Year, clock.Date.Month, clock.Date.Day};
+    const CalendarDate date = CalendarDate::Of(std::chrono::sys_days{clock.Date});
     const std::optional<ephemeris::PreciseMoment> m = model_.MomentAt(clock);
     if (!m) {
         error_ = NoEphemerisMessage(date);
@@ -155,10 +155,9 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
         if (clock.Status != ZoneStatus::Ok) {
             return Refused(err, kExitFailed, "--now: l'istante dell'orologio di sistema è fuori dagli anni 1-9999");
         }
-        today = CalendarDate{clock.Year, clock.Month, clock.Day};
+        today = CalendarDate::Of(std::chrono::sys_days{clock.Date});
         if (!options.time && !options.range) {
-            nowClock = ephemeris::WallClock{{clock.Year, clock.Month, clock.Day},
-                                            static_cast<double>(clock.ClockSeconds),
+            nowClock = ephemeris::WallClock{clock.Date, static_cast<double>(clock.ClockSeconds),
                                             static_cast<double>(clock.StandardOffsetSeconds),
                                             static_cast<double>(clock.SummerOffsetSeconds)};
             nowText = ClockText(clock.ClockSeconds);
@@ -188,7 +187,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
     // One clock time on one date names one instant: a time that the zone's
     // clocks skip or repeat that day is refused.
     if (options.time && !options.dateFrom) {
-        const ZoneTime t = ZoneClockToUtc(zone, first.year, first.month, first.day, oneTime);
+        const ZoneTime t = ZoneClockToUtc(zone, std::chrono::year_month_day{first.Days()}, oneTime);
         if (t.Status == ZoneStatus::Skipped) {
             return Refused(err, kExitBadInput,
                            "--time: " + Shown(*options.time) + " non esiste il " + first.Text() + " nel fuso " +
@@ -236,7 +235,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
                 clock = *nowClock;
             } else {
                 const int seconds = timeAt(k);
-                const ZoneTime t = ZoneClockToUtc(zone, date.year, date.month, date.day, seconds);
+                const ZoneTime t = ZoneClockToUtc(zone, std::chrono::year_month_day{date.Days()}, seconds);
                 if (t.Status == ZoneStatus::Skipped) {
                     ++skips;
                     continue;
@@ -249,8 +248,7 @@ int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out
                     error = NoEphemerisMessage(date);
                     return Outcome::Failed;
                 }
-                clock = ephemeris::WallClock{{date.year, date.month, date.day},
-                                             static_cast<double>(seconds),
+                clock = ephemeris::WallClock{std::chrono::year_month_day{date.Days()}, static_cast<double>(seconds),
                                              static_cast<double>(t.StandardOffsetSeconds),
                                              static_cast<double>(t.SummerOffsetSeconds)};
             }

@@ -539,7 +539,10 @@ int Run(const Options& options) {
               << tokens["HEADLINES"] << tokens["PRECISE_HEADLINE"] << "\n"
               << "Precise model against libnova\n\n"
               << tokens["PRECISE_TABLE"] << "\n"
-              << tokens["PRECISE_WORST"];
+              << tokens["PRECISE_WORST"] << "\n"
+              << "Precise model against the Swiss Ephemeris (" << tokens["SWISS_VERSION"] << ")\n\n"
+              << tokens["PRECISE_SWISS_TABLE"] << "\n"
+              << tokens["PRECISE_SWISS_WORST"];
 
     if (!options.templ.empty()) {
         std::ifstream in(options.templ);
