@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "cli/Displays.h"
 #include "cli/Options.h"
-#include "cli/Output.h"
+#include "cli/Exit.h"
+#include "cli/TableWriter.h"
 #include "ephemeris/PreciseModel.h"
 #include "platform/SystemClock.h"
 
@@ -20,7 +22,7 @@ namespace velmira::cli {
 class PreciseDisplays {
 public:
     PreciseDisplays(double latitude, double longitude, ephemeris::Horizon horizon)
-        : model_({latitude, longitude}, horizon) {}
+        : model_({latitude, longitude}, horizon), longitude_(longitude) {}
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
@@ -37,6 +39,7 @@ public:
 
 private:
     ephemeris::PreciseModel model_;
+    double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
     DayCaptions dayCaptions_{};
@@ -46,11 +49,8 @@ private:
     std::string error_;
 };
 
-// The label of a date in the window's list, and "29-FEB" for the day the
-// list has not.
-std::string DayLabelOf(const CalendarDate& date);
-
-// Run with --model ephemeris, once the arguments are parsed: as Run.
-int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out, Sink& err);
+// The plan and the rows of a run with --model ephemeris; `now` is read
+// once, for --now. The refusal when the run cannot start.
+std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const std::function<LocalNow()>& now);
 
 }  // namespace velmira::cli

@@ -158,6 +158,21 @@ class Outputs(unittest.TestCase):
                 mean = moment["values"]["local_mean"] - moment["values"]["zone_mean"]
                 self.assertAlmostEqual(mean % 24 - 24, -(10 * 60 + 4.8) / 3600, delta=1e-9)
 
+    def test_a_zone_far_from_the_longitude_reckons_the_difference_the_short_way_round(self):
+        cases = [
+            # (longitude, zone, longitude difference, its correction)
+            ("-157.4", "Pacific/Kiritimati", "-7.4", "-29:36"),  # +14: 210 E is 150 W
+            ("-171.8", "Pacific/Apia", "-6.8", "-27:12"),  # +13
+            ("12.48", "Europe/Rome", "-2.52", "-10:04"),
+        ]
+        for lon, zone, diff, correction in cases:
+            with self.subTest(zone=zone):
+                doc = json_of(self, ["--model", "ephemeris", "--lat", "0", "--lon", lon, "--tz", zone, "--date",
+                                     "2026-03-20"])
+                self.assertEqual(doc["input"]["lon_diff"], diff)
+                self.assertEqual(doc["day"]["longitude_correction"], correction)
+                self.assertAlmostEqual(doc["day"]["values"]["longitude_correction"], 4 * float(diff), delta=1e-9)
+
     def test_the_geometric_horizon_rises_later_and_sets_earlier(self):
         def day(horizon):
             return json_of(self, ROME + ["--date", "2026-03-20", "--horizon", horizon])

@@ -263,6 +263,9 @@ class LongitudeAndZone(unittest.TestCase):
             ("86", "Asia/Kathmandu", "2026-07-01", "-0.25"),
             ("151.2", "Australia/Sydney", "2026-01-15", "1.2"),  # summer there
             ("-0.1", "UTC", "2026-01-15", "-0.1"),
+            # Zones more than 12 hours from the longitude: the short way round.
+            ("-157.4", "Pacific/Kiritimati", "2026-06-21", "-7.4"),
+            ("-175.2", "Pacific/Tongatapu", "2026-06-21", "-10.2"),
         ]
         for lon, zone, date, diff in cases:
             with self.subTest(zone=zone, date=date):
