@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Captions.h"
+
 namespace velmira::cli {
 namespace {
 
@@ -237,9 +239,7 @@ private:
 
     // The time systems' columns are as wide as their titles, and Italian
     // hours as wide as "NON DEFINITO".
-    static std::size_t TimeWidth(std::size_t i) {
-        return std::max(TimeTitle(i).size(), std::string_view("NON DEFINITO").size());
-    }
+    static std::size_t TimeWidth(std::size_t i) { return std::max(TimeTitle(i).size(), kNoHoursCaption.size()); }
 
     OutputBuffer& out_;
     TableShape shape_;

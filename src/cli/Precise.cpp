@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/Zone.h"
+#include "core/Captions.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
 #include "core/Format.h"
@@ -17,12 +18,7 @@
 namespace velmira::cli {
 namespace {
 
-constexpr std::string_view kNoEvent = "NON DEF.";
-constexpr std::string_view kNoHours = "NON DEFINITO";
 constexpr double kSecondsPerHour = 3600;
-
-// Hours brought into the day, as the captions wrap them.
-double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 // Seconds since midnight of a clock text that IsPlausibleClockText took.
 int ClockSecondsOf(std::string_view text) {
@@ -66,17 +62,14 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
             const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
             correction = 4 * (longitude_ - meridian);
         }
-        // The signs as the window's captions show them; the equation of
-        // time true minus mean solar time.
-        set(DayValue::Declination, day->Declination, FormatSigned(day->Declination > 0 ? "+" : "-", day->Declination));
-        set(DayValue::EquationOfTime, day->EquationOfTime,
-            FormatSigned(day->EquationOfTime < 0 ? "-" : "+", day->EquationOfTime));
-        set(DayValue::LongitudeCorrection, correction, FormatSigned(correction > 0 ? "+" : "-", correction));
+        set(DayValue::Declination, day->Declination, SignedCaption(day->Declination));
+        set(DayValue::EquationOfTime, day->EquationOfTime, EquationOfTimeCaption(day->EquationOfTime));
+        set(DayValue::LongitudeCorrection, correction, SignedCaption(correction));
         const auto event = [&](DayValue which, std::optional<double> hours) {
             if (hours)
-                set(which, WithinDay(*hours), FormatHours(HoursMember::Day, *hours));
+                set(which, WithinDay(*hours), EventCaption(*hours));
             else
-                set(which, std::nullopt, std::string(kNoEvent));
+                set(which, std::nullopt, std::string(kNoEventCaption));
         };
         event(DayValue::Sunrise, day->Sunrise);
         event(DayValue::Transit, day->Transit);
@@ -111,18 +104,17 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         continuous(TimeSystem::Sidereal, m->SiderealSeconds);
         const auto counted = [&](TimeSystem which, std::optional<double> hours) {
             if (hours)
-                set(which, *hours, FormatHours(HoursMember::Live, *hours));
+                set(which, *hours, CountedHoursCaption(*hours));
             else
-                set(which, std::nullopt, std::string(kNoHours));
+                set(which, std::nullopt, std::string(kNoHoursCaption));
         };
         counted(TimeSystem::Italian, m->ItalianHours);
         counted(TimeSystem::Babylonian, m->BabylonianHours);
         if (m->Temporary) {
-            std::string text = FormatHours(HoursMember::Live, m->Temporary->Hours);
-            text += m->Temporary->Daytime ? " di GIORNO" : " di NOTTE";
-            set(TimeSystem::Temporary, m->Temporary->Hours, std::move(text));
+            set(TimeSystem::Temporary, m->Temporary->Hours,
+                TemporaryHoursCaption(m->Temporary->Hours, m->Temporary->Daytime));
         } else {
-            set(TimeSystem::Temporary, std::nullopt, std::string(kNoHours));
+            set(TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
         }
     } catch (const NumberError&) {
         error_ = NoEphemerisMessage(date);

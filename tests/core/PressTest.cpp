@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Format.h"
 #include "core/Moment.h"
 #include "core/NumberError.h"
 #include "core/ParseLeadingNumber.h"
@@ -92,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     testing::ByName<SunCase>);
 
+TEST(Press, TheNumberOfAnEventIsWithinTheDayAsItsCaption) {
+    // Far west of the zone's meridian the sunset falls after midnight.
+    const PressResult r = Pressed("0", "-170", "21-GIU");
+    const double sunset = ZoneHours(r.Day.SunsetSolar, -170, 1.85);
+    ASSERT_GT(sunset, 24);
+    EXPECT_EQ(r[DayValue::Sunset].Value, sunset - 24);
+    EXPECT_EQ(r[DayValue::Sunset].Caption, FormatHours(HoursMember::Day, sunset));
+}
+
 TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     PressResult r = Pressed("45", "0", "21-GIU");
     // Sunrise and sunset in true solar time, to 12 significant digits: the
@@ -101,7 +111,7 @@ TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     EXPECT_EQ(r.Day.RaOffset, 0);
     EXPECT_EQ(r.Day.RaSign, 1);
     EXPECT_EQ(r[DayValue::Declination].Value, 23.44);
-    EXPECT_EQ(r[DayValue::EquationOfTime].Value, 1.85);
+    EXPECT_EQ(r[DayValue::EquationOfTime].Value, -1.85);  // true minus mean solar time, as its caption shows it
     EXPECT_EQ(r[DayValue::LongitudeCorrection].Value, 0);
     EXPECT_EQ(r[DayValue::Sunrise].Value, ZoneHours(r.Day.SunriseSolar, 0, 1.85));
     EXPECT_EQ(r[DayValue::Transit].Value, ZoneHours(12, 0, 1.85));
