@@ -3,33 +3,17 @@
 #include "app/Display.h"
 #include "app/Messages.h"
 #include "core/ClockText.h"
+#include "core/LineBreaks.h"
 
 namespace velmira::cli {
 namespace {
 
-// A text as the window's multi-line boxes hand it to the core: every line
-// break (a line feed, U+2028 or U+2029) as carriage return + line feed; a
-// carriage return + line feed stays one line break.
-void AsTyped(std::string_view text, std::string& typed) {
-    typed.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("\r\n") || rest.starts_with("\u2028") || rest.starts_with("\u2029")) {
-            typed += "\r\n";
-            i += rest[0] == '\r' ? 1 : 2;
-        } else if (rest[0] == '\n') {
-            typed += "\r\n";
-        } else {
-            typed += rest[0];
-        }
-    }
-}
-
-// The text as typed, converted again only when it differs from the last.
+// The text as the window's boxes hand it to the core, converted again only
+// when it differs from the last.
 void Type(std::string_view text, std::string& last, std::string& typed) {
     if (text == last) return;
     last.assign(text);
-    AsTyped(text, typed);
+    ToCoreLineBreaks(text, typed);
 }
 
 Display DayDisplay(std::size_t i) { return DisplayOf(static_cast<DayValue>(i)); }
