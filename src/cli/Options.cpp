@@ -164,18 +164,19 @@ std::optional<std::string> ReadGrid(Values& values, const GridNames& names, std:
 }
 
 // A date option's text as a date of the calendar, or the message that says why not.
-std::optional<std::string> ReadDate(std::string_view option, std::string_view text, CalendarDate& date) {
+std::optional<std::string> ReadDate(std::string_view option, std::string_view text, year_month_day& date) {
     const std::string where = std::string(option) + ": ";
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
                         AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
     if (!shaped) return where + Shown(text) + " non è una data nella forma AAAA-MM-GG";
-    date.year = Digits(text, 0, 4);
-    date.month = Digits(text, 5, 2);
-    date.day = Digits(text, 8, 2);
-    if (date.month < 1 || date.month > 12) return where + Shown(text) + " ha un mese fuori da 01-12";
-    if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {
-        return where + Shown(text) + " non esiste: il mese ha " + std::to_string(DaysInMonth(date.year, date.month)) +
-               " giorni";
+    const std::chrono::year year{Digits(text, 0, 4)};
+    const std::chrono::month month{static_cast<unsigned>(Digits(text, 5, 2))};
+    const std::chrono::day day{static_cast<unsigned>(Digits(text, 8, 2))};
+    if (!month.ok()) return where + Shown(text) + " ha un mese fuori da 01-12";
+    date = year / month / day;
+    if (!date.ok()) {
+        const unsigned days = static_cast<unsigned>((year / month / std::chrono::last).day());
+        return where + Shown(text) + " non esiste: il mese ha " + std::to_string(days) + " giorni";
     }
     return std::nullopt;
 }
@@ -283,9 +284,9 @@ bool IsPlausibleClockText(std::string_view text) { return ClockFieldsAt(text, fa
 
 std::optional<int> ParseClockTime(std::string_view text) { return ClockFieldsAt(text, true); }
 
-std::uint64_t DaysOf(Model model, const CalendarDate& from, const CalendarDate& to) {
+std::uint64_t DaysOf(Model model, const year_month_day& from, const year_month_day& to) {
     if (model == Model::Table) return DayCount(from, to);
-    return static_cast<std::uint64_t>((to.Days() - from.Days()).count() + 1);
+    return static_cast<std::uint64_t>((std::chrono::sys_days{to} - std::chrono::sys_days{from}).count() + 1);
 }
 
 double ValueOf(Decimal value) {
@@ -456,10 +457,10 @@ std::optional<std::string> ReadDateRange(Values& values, Options& options) {
     if (!(values.Has("--date-from") && values.Has("--date-to"))) {
         return std::string("--date-from e --date-to vanno indicati insieme");
     }
-    CalendarDate from, to;
+    year_month_day from, to;
     if (auto error = ReadDate("--date-from", values.Of("--date-from"), from)) return error;
     if (auto error = ReadDate("--date-to", values.Of("--date-to"), to)) return error;
-    if (to.Days() < from.Days()) {
+    if (std::chrono::sys_days{to} < std::chrono::sys_days{from}) {
         return "l'intervallo di date va a ritroso: --date-to " + values.Of("--date-to") +
                " viene prima di --date-from " + values.Of("--date-from");
     }
@@ -482,10 +483,10 @@ std::optional<std::string> ReadDay(Values& values, Options& options) {
             "il giorno va indicato una volta sola: --day, --date, --now e --date-from/--date-to si escludono");
     }
     if (values.Has("--date")) {
-        CalendarDate date;
+        year_month_day date;
         if (auto error = ReadDate("--date", values.Of("--date"), date)) return error;
-        if (date.IsLeapDay() && options.model != Model::Ephemeris) return LeapDayMessage("--date: ");
-        options.dayLabel.assign(DateLabel(date.month, date.day));
+        if (IsLeapDay(date) && options.model != Model::Ephemeris) return LeapDayMessage("--date: ");
+        options.dayLabel.assign(DateLabel(MonthOf(date), DayOf(date)));
         options.date = date;
     }
     if (dateRange) return ReadDateRange(values, options);

@@ -33,15 +33,15 @@ std::string ClockText(int secondsOfDay) {
     return std::string(text, sizeof text);
 }
 
-std::string NoEphemerisMessage(const CalendarDate& date) {
-    return "le effemeridi non danno i valori del " + date.Text() + " (fuori dal calendario che ERFA tratta)";
+std::string NoEphemerisMessage(const year_month_day& date) {
+    return "le effemeridi non danno i valori del " + DateText(date) + " (fuori dal calendario che ERFA tratta)";
 }
 
 }  // namespace
 
-bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeconds) {
+bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSeconds) {
     const std::optional<ephemeris::PreciseDay> day =
-        model_.DayOn({date.year, date.month, date.day}, static_cast<double>(standardOffsetSeconds));
+        model_.DayOn({YearOf(date), MonthOf(date), DayOf(date)}, static_cast<double>(standardOffsetSeconds));
     if (!day) {
         error_ = NoEphemerisMessage(date);
         return false;
@@ -82,7 +82,7 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
 }
 
 bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
-    const CalendarDate date{clock.Date.Year, clock.Date.Month, clock.Date.Day};
+    const year_month_day date = Date(clock.Date.Year, clock.Date.Month, clock.Date.Day);
     const std::optional<ephemeris::PreciseMoment> m = model_.MomentAt(clock);
     if (!m) {
         error_ = NoEphemerisMessage(date);
@@ -160,11 +160,11 @@ public:
         if (nowClock_) {
             clock = *nowClock_;
         } else {
-            const ZoneTime t = ZoneClockToUtc(zone_, date_.year, date_.month, date_.day, time.seconds);
+            const ZoneTime t = ZoneClockToUtc(zone_, YearOf(date_), MonthOf(date_), DayOf(date_), time.seconds);
             if (t.Status == ZoneStatus::Skipped) return Moment::Skipped;
             if (t.Status == ZoneStatus::Ambiguous) return Moment::Repeated;
             if (t.Status != ZoneStatus::Ok) return Failed(NoEphemerisMessage(date_));
-            clock = ephemeris::WallClock{{date_.year, date_.month, date_.day},
+            clock = ephemeris::WallClock{{YearOf(date_), MonthOf(date_), DayOf(date_)},
                                          static_cast<double>(time.seconds),
                                          static_cast<double>(t.StandardOffsetSeconds),
                                          static_cast<double>(t.SummerOffsetSeconds)};
@@ -193,14 +193,14 @@ private:
     ephemeris::Horizon horizon_;
     std::optional<ephemeris::WallClock> nowClock_;
     std::optional<PreciseDisplays> displays_;
-    CalendarDate date_;
+    year_month_day date_{};
     std::string longitudeDiff_;
     std::string error_;
 };
 
 // --now: the instant of the system clock, as the zone's clocks show it.
 struct ZoneNow {
-    CalendarDate date;
+    year_month_day date;
     std::optional<ephemeris::WallClock> clock;  // when it is the rows' time
     std::string text;
 };
@@ -215,7 +215,7 @@ std::variant<Refusal, ZoneNow> ReadZoneNow(const Options& options, const std::fu
     if (clock.Status != ZoneStatus::Ok) {
         return Refusal{kExitFailed, "--now: l'istante dell'orologio di sistema è fuori dagli anni 1-9999"};
     }
-    ZoneNow zoneNow{CalendarDate{clock.Year, clock.Month, clock.Day}, std::nullopt, {}};
+    ZoneNow zoneNow{Date(clock.Year, clock.Month, clock.Day), std::nullopt, {}};
     if (!options.time && !options.range) {
         zoneNow.clock = ephemeris::WallClock{{clock.Year, clock.Month, clock.Day},
                                              static_cast<double>(clock.ClockSeconds),
@@ -228,10 +228,10 @@ std::variant<Refusal, ZoneNow> ReadZoneNow(const Options& options, const std::fu
 
 // One clock time on one date names one instant: a time that the zone's
 // clocks skip or repeat that day is refused.
-std::optional<Refusal> CheckOneInstant(const Options& options, const CalendarDate& date, int seconds) {
-    const ZoneTime t = ZoneClockToUtc(options.zone, date.year, date.month, date.day, seconds);
+std::optional<Refusal> CheckOneInstant(const Options& options, const year_month_day& date, int seconds) {
+    const ZoneTime t = ZoneClockToUtc(options.zone, YearOf(date), MonthOf(date), DayOf(date), seconds);
     const std::string where = "--time: " + Shown(*options.time);
-    const std::string on = " il " + date.Text() + " nel fuso " + Shown(options.zone);
+    const std::string on = " il " + DateText(date) + " nel fuso " + Shown(options.zone);
     if (t.Status == ZoneStatus::Skipped) {
         return Refusal{kExitBadInput, where + " non esiste" + on +
                                           ": gli orologi passano all'ora legale e saltano quell'ora (indicare un'ora "
@@ -254,11 +254,11 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
         if (auto* refusal = std::get_if<Refusal>(&reading)) return std::move(*refusal);
         zoneNow = std::get<ZoneNow>(std::move(reading));
     }
-    const CalendarDate first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : zoneNow->date;
-    const CalendarDate last = options.dateTo ? *options.dateTo : first;
-    if (first.year < 1) {
-        return Refusal{kExitBadInput, std::string(options.dateFrom ? "--date-from" : "--date") + ": " + first.Text() +
-                                          " è prima dell'anno 1, il primo che i fusi orari trattano"};
+    const year_month_day first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : zoneNow->date;
+    const year_month_day last = options.dateTo ? *options.dateTo : first;
+    if (YearOf(first) < 1) {
+        return Refusal{kExitBadInput, std::string(options.dateFrom ? "--date-from" : "--date") + ": " +
+                                          DateText(first) + " è prima dell'anno 1, il primo che i fusi orari trattano"};
     }
     const std::optional<int> firstOffset = StandardOffsetOn(options.zone, first);
     if (!firstOffset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};

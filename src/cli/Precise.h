@@ -26,7 +26,7 @@ public:
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
-    bool StartDate(const CalendarDate& date, int standardOffsetSeconds);
+    bool StartDate(const year_month_day& date, int standardOffsetSeconds);
     const DayCaptions& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 

@@ -32,7 +32,7 @@ private:
 // Today as the system clock tells it: the date, and the time of day when
 // --now gives the rows' time.
 struct Today {
-    CalendarDate date;
+    year_month_day date;
     std::string time;
 };
 
@@ -47,7 +47,7 @@ std::variant<Refusal, Today> ReadToday(const Options& options, const std::functi
     if (DateLabel(reading.month, reading.day).empty() || (needsClock && !IsPlausibleClockText(reading.timeText))) {
         return Refusal{kExitFailed, "--now: impossibile leggere la data e l'ora dell'orologio di sistema"};
     }
-    return Today{CalendarDate{reading.year, reading.month, reading.day}, needsClock ? reading.timeText : ""};
+    return Today{Date(reading.year, reading.month, reading.day), needsClock ? reading.timeText : ""};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
         auto reading = ReadToday(options, now);
         if (auto* refusal = std::get_if<Refusal>(&reading)) return std::move(*refusal);
         today = std::get<Today>(std::move(reading));
-        if (options.now) options.dayLabel.assign(DateLabel(today->date.month, today->date.day));
+        if (options.now) options.dayLabel.assign(DateLabel(MonthOf(today->date), DayOf(today->date)));
     }
 
     ModelRun run;
@@ -67,7 +67,7 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
     plan.latitudes = PlaceAxis{options.latitude, options.latitudes};
     plan.longitudeDiffs = PlaceAxis{options.longitudeDiff, options.longitudeDiffs};
     if (options.longitude) {
-        const CalendarDate first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : today->date;
+        const year_month_day first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : today->date;
         const std::optional<int> offset = StandardOffsetOn(options.zone, first);
         if (!offset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
         plan.longitudeDiffs.text = LongitudeDiffText(*options.longitude, *offset);
@@ -75,7 +75,7 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
     plan.longitudeDiffWidth = plan.longitudeDiffs.Width();
 
     plan.days.label = options.dayLabel;
-    std::optional<CalendarDate> date = options.date;
+    std::optional<year_month_day> date = options.date;
     if (options.now) date = today->date;
     plan.days.from = options.dateFrom ? options.dateFrom : date;
     plan.days.to = options.dateTo ? options.dateTo : date;

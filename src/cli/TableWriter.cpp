@@ -14,9 +14,9 @@ enum class Outcome { Done, Stopped, Failed };
 
 // The label of a date in the window's list, and "29-FEB" for the day the
 // list has not.
-std::string DayLabelOf(const CalendarDate& date) {
-    if (date.IsLeapDay()) return "29-FEB";
-    return std::string(DateLabel(date.month, date.day));
+std::string DayLabelOf(const year_month_day& date) {
+    if (IsLeapDay(date)) return "29-FEB";
+    return std::string(DateLabel(MonthOf(date), DayOf(date)));
 }
 
 // Calls each(day) for each day of the span, while it returns true; false
@@ -24,11 +24,12 @@ std::string DayLabelOf(const CalendarDate& date) {
 template <class Each>
 bool ForEachDay(const DaySpan& days, Each&& each) {
     if (!days.from) return each(TableDay{days.label, nullptr, {}});
-    for (auto at = days.from->Days(); at <= days.to->Days(); at += std::chrono::days{1}) {
-        const CalendarDate date = CalendarDate::Of(at);
-        if (days.skipLeapDay && date.IsLeapDay()) continue;
+    const std::chrono::sys_days last{*days.to};
+    for (std::chrono::sys_days at{*days.from}; at <= last; at += std::chrono::days{1}) {
+        const year_month_day date{at};
+        if (days.skipLeapDay && IsLeapDay(date)) continue;
         const std::string label = DayLabelOf(date);
-        const std::string text = date.Text();
+        const std::string text = DateText(date);
         if (!each(TableDay{label, &date, text})) return false;
     }
     return true;

@@ -18,7 +18,7 @@ namespace velmira::cli {
 // and its date when the days are dates.
 struct TableDay {
     std::string_view label;
-    const CalendarDate* date = nullptr;
+    const year_month_day* date = nullptr;
     std::string_view dateText;  // "2026-06-21", or empty
 };
 
@@ -58,9 +58,9 @@ public:
 // every date of a range, 29 February left out where the model's list has
 // no such day.
 struct DaySpan {
-    std::string label;                     // of the one day without a date
-    std::optional<CalendarDate> from, to;  // the dates, when the days are dates
-    bool range = false;                    // asked for as a range of dates
+    std::string label;                       // of the one day without a date
+    std::optional<year_month_day> from, to;  // the dates, when the days are dates
+    bool range = false;                      // asked for as a range of dates
     bool skipLeapDay = false;
 };
 

@@ -9,9 +9,9 @@ namespace velmira::cli {
 
 // The standard offset of a zone on a date, taken at its clocks' noon (or,
 // should a change of summer time skip or repeat noon, at another hour).
-std::optional<int> StandardOffsetOn(std::string_view zone, const CalendarDate& date) {
+std::optional<int> StandardOffsetOn(std::string_view zone, const year_month_day& date) {
     for (const double hour : {12.0, 18.0, 6.0}) {
-        const ZoneTime time = ZoneClockToUtc(zone, date.year, date.month, date.day, hour * 3600);
+        const ZoneTime time = ZoneClockToUtc(zone, YearOf(date), MonthOf(date), DayOf(date), hour * 3600);
         if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
         if (time.Status == ZoneStatus::UnknownZone) return std::nullopt;
     }

@@ -12,7 +12,7 @@ namespace velmira::cli {
 
 // The standard offset of a zone on a date (seconds), or nothing for an
 // unknown zone.
-std::optional<int> StandardOffsetOn(std::string_view zone, const CalendarDate& date);
+std::optional<int> StandardOffsetOn(std::string_view zone, const year_month_day& date);
 // The longitude difference of a longitude from the meridian of a zone's
 // standard time, brought into -180..180 degrees, as a decimal text.
 std::string LongitudeDiffText(Decimal longitude, int offsetSeconds);
