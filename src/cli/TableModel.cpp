@@ -38,16 +38,17 @@ struct Today {
 
 std::variant<Refusal, Today> ReadToday(const Options& options, const std::function<LocalNow()>& now) {
     const LocalNow reading = now();
-    if (options.now && reading.month == 2 && reading.day == 29) {
+    if (options.now && IsLeapDay(reading.date)) {
         return Refusal{kExitBadInput,
                        "--now: oggi è il 29 febbraio, che non è nell'elenco dei giorni: "
                        "usare --day 28-FEB oppure --day 01-MAR"};
     }
     const bool needsClock = options.now && !options.time && !options.range;
-    if (DateLabel(reading.month, reading.day).empty() || (needsClock && !IsPlausibleClockText(reading.timeText))) {
+    if (!reading.date.ok() || DateLabel(MonthOf(reading.date), DayOf(reading.date)).empty() ||
+        (needsClock && !IsPlausibleClockText(reading.timeText))) {
         return Refusal{kExitFailed, "--now: impossibile leggere la data e l'ora dell'orologio di sistema"};
     }
-    return Today{Date(reading.year, reading.month, reading.day), needsClock ? reading.timeText : ""};
+    return Today{reading.date, needsClock ? reading.timeText : ""};
 }
 
 }  // namespace

@@ -344,8 +344,7 @@ TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
     EXPECT_EQ(text[2], ':');
     EXPECT_EQ(text[5], ':');
     const LocalNow now = ReadLocalNow();
-    EXPECT_GE(now.month, 1);
-    EXPECT_LE(now.month, 12);
+    EXPECT_TRUE(now.date.ok());
 }
 
 }  // namespace
