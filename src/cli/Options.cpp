@@ -124,7 +124,7 @@ private:
 };
 
 std::string NotADecimal(std::string_view option, std::string_view text) {
-    return std::string(option) + ": " + Shown(text) +
+    return std::string(option) + ": " + Quoted(text) +
            " non è un numero (cifre con «.» come separatore decimale e un segno facoltativo, al più 9 cifre "
            "prima e 9 dopo il punto, per esempio -12.5)";
 }
@@ -153,7 +153,7 @@ std::optional<std::string> ReadGrid(Values& values, const GridNames& names, std:
     if (!b) return NotADecimal(names.to, toText);
     const std::optional<Decimal> s = ParseDecimal(stepText);
     if (!s) return NotADecimal(names.step, stepText);
-    if (s->scaled <= 0) return names.step + ": " + Shown(stepText) + " non è un passo maggiore di zero";
+    if (s->scaled <= 0) return names.step + ": " + Quoted(stepText) + " non è un passo maggiore di zero";
     const int decimals = std::max({a->decimals, b->decimals, s->decimals});
     if (ScaledTo(*b, decimals) < ScaledTo(*a, decimals)) {
         return "l'intervallo va a ritroso: " + names.to + " " + toText + " viene prima di " + names.from + " " +
@@ -168,15 +168,15 @@ std::optional<std::string> ReadDate(std::string_view option, std::string_view te
     const std::string where = std::string(option) + ": ";
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
                         AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
-    if (!shaped) return where + Shown(text) + " non è una data nella forma AAAA-MM-GG";
+    if (!shaped) return where + Quoted(text) + " non è una data nella forma AAAA-MM-GG";
     const std::chrono::year year{Digits(text, 0, 4)};
     const std::chrono::month month{static_cast<unsigned>(Digits(text, 5, 2))};
     const std::chrono::day day{static_cast<unsigned>(Digits(text, 8, 2))};
-    if (!month.ok()) return where + Shown(text) + " ha un mese fuori da 01-12";
+    if (!month.ok()) return where + Quoted(text) + " ha un mese fuori da 01-12";
     date = year / month / day;
     if (!date.ok()) {
         const unsigned days = static_cast<unsigned>((year / month / std::chrono::last).day());
-        return where + Shown(text) + " non esiste: il mese ha " + std::to_string(days) + " giorni";
+        return where + Quoted(text) + " non esiste: il mese ha " + std::to_string(days) + " giorni";
     }
     return std::nullopt;
 }
@@ -229,7 +229,7 @@ std::optional<std::string> ReadPlaceNumbers(Values& values, Options& options) {
         return scaled >= -limit * kDegrees && scaled <= limit * kDegrees;
     };
     const auto outside = [](std::string_view option, std::string_view text, std::string_view range) {
-        return std::string(option) + ": " + Shown(text) + " è fuori dall'intervallo " + std::string(range) +
+        return std::string(option) + ": " + Quoted(text) + " è fuori dall'intervallo " + std::string(range) +
                " dei gradi";
     };
     if (options.latitudes) {
@@ -258,7 +258,7 @@ std::uint64_t SaturatingProduct(std::initializer_list<std::uint64_t> factors) {
 
 }  // namespace
 
-std::string Shown(std::string_view text) {
+std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "«";
     std::size_t characters = 0;
@@ -344,7 +344,7 @@ std::optional<std::string> ReadValue(std::string_view name, std::string_view val
                 return std::nullopt;
             }
         }
-        return std::string(name) + ": " + Shown(value) + std::string(choice.refusal);
+        return std::string(name) + ": " + Quoted(value) + std::string(choice.refusal);
     }
     if (name == "--lat" || name == "--lon-diff") {
         if (!IsValidUtf8(value)) return std::string(name) + ": il testo non è UTF-8 valido";
@@ -352,12 +352,12 @@ std::optional<std::string> ReadValue(std::string_view name, std::string_view val
     } else if (name == "--day") {
         if (value == "29-FEB") return LeapDayMessage("--day: ");
         if (!InDateList(value)) {
-            return "--day: " + Shown(value) + " non è un giorno dell'elenco, che va da «01-GEN» a «31-DIC»";
+            return "--day: " + Quoted(value) + " non è un giorno dell'elenco, che va da «01-GEN» a «31-DIC»";
         }
         options.dayLabel.assign(value);
     } else if (name == "--time") {
         if (!IsPlausibleClockText(value)) {
-            return "--time: " + Shown(value) +
+            return "--time: " + Quoted(value) +
                    " non è un'ora dell'orologio (ore, minuti e secondi come 9:04:05 o 09:04:05, da 0:00:00 a 23:59:59)";
         }
         options.time.emplace(value);
@@ -382,7 +382,7 @@ ParseResult Tokenize(std::span<const std::string_view> args, Values& values) {
                 name = name.substr(0, equals);
             }
         } else if (name != "-h") {
-            return Invalid("argomento inatteso: " + Shown(name) + " (le opzioni cominciano con --)");
+            return Invalid("argomento inatteso: " + Quoted(name) + " (le opzioni cominciano con --)");
         }
 
         // Options without a value.
@@ -397,7 +397,7 @@ ParseResult Tokenize(std::span<const std::string_view> args, Values& values) {
 
         std::optional<std::string>* slot = values.Slot(name);
         if (slot == nullptr) {
-            return Invalid("opzione sconosciuta: " + Shown(name) + " (velmira-cli --help elenca le opzioni)");
+            return Invalid("opzione sconosciuta: " + Quoted(name) + " (velmira-cli --help elenca le opzioni)");
         }
         if (!inlineValue && i + 1 == args.size()) return Invalid("manca il valore dell'opzione " + std::string(name));
         const std::string_view value = inlineValue ? *inlineValue : args[++i];
@@ -516,11 +516,11 @@ std::optional<std::string> ReadTime(Values& values, Options& options) {
     const std::string& toText = values.Of("--to");
     const std::string& stepText = values.Of("--step");
     const std::optional<int> from = ParseClockTime(fromText);
-    if (!from) return "--from: " + Shown(fromText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
+    if (!from) return "--from: " + Quoted(fromText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
     const std::optional<int> to = ParseClockTime(toText);
-    if (!to) return "--to: " + Shown(toText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
+    if (!to) return "--to: " + Quoted(toText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
     if (!AllDigits(stepText) || std::all_of(stepText.begin(), stepText.end(), [](char c) { return c == '0'; })) {
-        return "--step: " + Shown(stepText) + " non è un numero intero positivo di secondi";
+        return "--step: " + Quoted(stepText) + " non è un numero intero positivo di secondi";
     }
     if (*to < *from) {
         return "l'intervallo attraversa la mezzanotte: --to " + toText + " viene prima di --from " + fromText;

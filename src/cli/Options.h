@@ -63,7 +63,7 @@ std::optional<int> ParseClockTime(std::string_view text);
 // A user's text inside a one-line message: quoted, control characters
 // escaped, and beyond its first 40 characters cut short with "…" (a
 // character being a UTF-8 sequence, never split).
-std::string Shown(std::string_view text);
+std::string Quoted(std::string_view text);
 
 // The message for the one day of the calendar that has no entry.
 std::string LeapDayMessage(std::string_view where);

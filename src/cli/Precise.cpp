@@ -150,7 +150,7 @@ public:
     }
 
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
-    const DayCaptions& Day() const override { return displays_->Day(); }
+    const DayCaptionTexts& Day() const override { return displays_->Day(); }
     const DayNumbers& DayValues() const override { return displays_->DayValues(); }
 
     // With --now alone the row's instant is the one read, also in an hour
@@ -173,7 +173,7 @@ public:
         return Moment::Shown;
     }
 
-    const TimeCaptions& Times() const override { return displays_->Times(); }
+    const TimeCaptionTexts& Times() const override { return displays_->Times(); }
     const TimeNumbers& TimeValues() const override { return displays_->TimeValues(); }
     const std::string& Error() const override { return error_; }
 
@@ -230,8 +230,8 @@ std::variant<Refusal, ZoneNow> ReadZoneNow(const Options& options, const std::fu
 // clocks skip or repeat that day is refused.
 std::optional<Refusal> CheckOneInstant(const Options& options, const year_month_day& date, int seconds) {
     const ZoneTime t = ZoneClockToUtc(options.zone, YearOf(date), MonthOf(date), DayOf(date), seconds);
-    const std::string where = "--time: " + Shown(*options.time);
-    const std::string on = " il " + DateText(date) + " nel fuso " + Shown(options.zone);
+    const std::string where = "--time: " + Quoted(*options.time);
+    const std::string on = " il " + DateText(date) + " nel fuso " + Quoted(options.zone);
     if (t.Status == ZoneStatus::Skipped) {
         return Refusal{kExitBadInput, where + " non esiste" + on +
                                           ": gli orologi passano all'ora legale e saltano quell'ora (indicare un'ora "

@@ -27,12 +27,12 @@ public:
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
     bool StartDate(const year_month_day& date, int standardOffsetSeconds);
-    const DayCaptions& Day() const { return dayCaptions_; }
+    const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
     // The seven systems at a clock time of the zone, after StartDate.
     bool AtClock(const ephemeris::WallClock& clock);
-    const TimeCaptions& Times() const { return timeCaptions_; }
+    const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
 
     const std::string& Error() const { return error_; }
@@ -42,9 +42,9 @@ private:
     double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
-    DayCaptions dayCaptions_{};
+    DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};
-    TimeCaptions timeCaptions_{};
+    TimeCaptionTexts timeCaptions_{};
     TimeNumbers timeValues_{};
     std::string error_;
 };

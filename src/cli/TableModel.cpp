@@ -17,10 +17,10 @@ public:
     }
     bool StartDay(const TableDay& day) override { return displays_.StartDay(latitude_, longitudeDiff_, day.label); }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
-    const DayCaptions& Day() const override { return displays_.Day(); }
+    const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }
     Moment At(const TableTime& time) override { return displays_.AtTime(time.text) ? Moment::Shown : Moment::Failed; }
-    const TimeCaptions& Times() const override { return displays_.Times(); }
+    const TimeCaptionTexts& Times() const override { return displays_.Times(); }
     const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
     const std::string& Error() const override { return displays_.Error(); }
 

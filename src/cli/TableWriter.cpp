@@ -10,7 +10,7 @@
 namespace velmira::cli {
 namespace {
 
-enum class Outcome { Done, Stopped, Failed };
+enum class LoopEnd { Done, Stopped, Failed };
 
 // The label of a date in the window's list, and "29-FEB" for the day the
 // list has not.
@@ -95,12 +95,12 @@ public:
     RowLoop(const TablePlan& plan, RowSource& source, OutputBuffer& buffer, RowWriter& writer)
         : plan_(plan), source_(source), buffer_(buffer), writer_(writer) {}
 
-    Outcome Run() {
-        for (std::uint64_t i = 0; i < plan_.latitudes.Count() && outcome_ == Outcome::Done; ++i) {
+    LoopEnd Run() {
+        for (std::uint64_t i = 0; i < plan_.latitudes.Count() && outcome_ == LoopEnd::Done; ++i) {
             latitude_ = plan_.latitudes.TextAt(i);
-            for (std::uint64_t j = 0; j < plan_.longitudeDiffs.Count() && outcome_ == Outcome::Done; ++j) {
+            for (std::uint64_t j = 0; j < plan_.longitudeDiffs.Count() && outcome_ == LoopEnd::Done; ++j) {
                 longitudeDiff_ = plan_.longitudeDiffs.TextAt(j);
-                if (!source_.StartPlace(latitude_, longitudeDiff_)) return Outcome::Failed;
+                if (!source_.StartPlace(latitude_, longitudeDiff_)) return LoopEnd::Failed;
                 ForEachDay(plan_.days, [this](const TableDay& day) { return Day(day); });
             }
         }
@@ -112,26 +112,26 @@ public:
 private:
     bool Day(const TableDay& day) {
         if (!source_.StartDay(day)) {
-            outcome_ = Outcome::Failed;
+            outcome_ = LoopEnd::Failed;
             return false;
         }
         writer_.Day(RowNames{day.dateText, day.label, latitude_, source_.LongitudeDiff()}, source_.Day(),
                     source_.DayValues());
-        if (!plan_.times.any && !buffer_.RowDone()) outcome_ = Outcome::Stopped;
+        if (!plan_.times.any && !buffer_.RowDone()) outcome_ = LoopEnd::Stopped;
         Times times(plan_.times);
-        for (int k = 0; k < times.Count() && outcome_ == Outcome::Done; ++k) Moment(times.At(k));
-        return outcome_ == Outcome::Done;
+        for (int k = 0; k < times.Count() && outcome_ == LoopEnd::Done; ++k) Moment(times.At(k));
+        return outcome_ == LoopEnd::Done;
     }
 
     void Moment(const TableTime& time) {
         switch (source_.At(time)) {
-            case RowSource::Moment::Failed: outcome_ = Outcome::Failed; return;
+            case RowSource::Moment::Failed: outcome_ = LoopEnd::Failed; return;
             case RowSource::Moment::Skipped: ++skipped; return;
             case RowSource::Moment::Repeated: ++repeated; return;
             case RowSource::Moment::Shown: break;
         }
         writer_.Moment(time.text, source_.Times(), source_.TimeValues());
-        if (!buffer_.RowDone()) outcome_ = Outcome::Stopped;
+        if (!buffer_.RowDone()) outcome_ = LoopEnd::Stopped;
     }
 
     const TablePlan& plan_;
@@ -139,7 +139,7 @@ private:
     OutputBuffer& buffer_;
     RowWriter& writer_;
     std::string latitude_, longitudeDiff_;
-    Outcome outcome_ = Outcome::Done;
+    LoopEnd outcome_ = LoopEnd::Done;
 };
 
 }  // namespace
@@ -158,13 +158,13 @@ int WriteTable(const TablePlan& plan, RowSource& source, Sink& out, Sink& err) {
     OutputBuffer buffer(out);
     const std::unique_ptr<RowWriter> writer = MakeRowWriter(shape, buffer, widths);
     RowLoop loop(plan, source, buffer, *writer);
-    const Outcome outcome = loop.Run();
-    if (outcome == Outcome::Failed) {
+    const LoopEnd outcome = loop.Run();
+    if (outcome == LoopEnd::Failed) {
         // What was computed since the output was last handed on is dropped:
         // a short table fails with nothing on standard output.
         return Refused(err, kExitFailed, source.Error());
     }
-    if (outcome == Outcome::Done) {
+    if (outcome == LoopEnd::Done) {
         writer->End();
         buffer.Flush();
         if (loop.skipped + loop.repeated > 0) {

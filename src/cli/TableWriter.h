@@ -44,12 +44,12 @@ public:
     virtual bool StartDay(const TableDay& day) = 0;
     // The longitude difference that names the day's rows.
     virtual std::string_view LongitudeDiff() const = 0;
-    virtual const DayCaptions& Day() const = 0;
+    virtual const DayCaptionTexts& Day() const = 0;
     virtual const DayNumbers& DayValues() const = 0;
     // A moment of the day: shown, or a clock time that a change of summer
     // time skips or repeats that day (no row), or Failed with Error().
     virtual Moment At(const TableTime& time) = 0;
-    virtual const TimeCaptions& Times() const = 0;
+    virtual const TimeCaptionTexts& Times() const = 0;
     virtual const TimeNumbers& TimeValues() const = 0;
     virtual const std::string& Error() const = 0;
 };

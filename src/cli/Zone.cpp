@@ -37,7 +37,8 @@ std::string LongitudeDiffText(Decimal longitude, int offsetSeconds) {
 }
 
 std::string UnknownZoneMessage(std::string_view zone) {
-    return "--tz: " + Shown(zone) + " non è un fuso orario della banca dati IANA del sistema (per esempio Europe/Rome)";
+    return "--tz: " + Quoted(zone) +
+           " non è un fuso orario della banca dati IANA del sistema (per esempio Europe/Rome)";
 }
 
 }  // namespace velmira::cli
