@@ -24,7 +24,7 @@ report=$(printf '%s\n' "${files[@]}" |
   xargs -P "${JOBS:-4}" -n 4 "$tidy" -p "$build_dir" --quiet --checks="$checks" --config="$config" 2>/dev/null |
   grep -E "warning: function .*(exceeds recommended size|cognitive complexity)|note: [0-9]+ lines including" || true)
 if [ -n "$report" ]; then
-  echo "$report"
+  printf "%s\n" "$report"
   echo "functions above $lines lines or a cognitive complexity of $complexity" >&2
   exit 1
 fi
