@@ -55,7 +55,7 @@ void MainForm::Load(MainWindow& window) {
     // Error-tolerant: a step that fails is abandoned and the next one runs.
     try {
         const SavedTexts texts = ReadSavedInputs(savedInputs_);
-        window.ShowSavedTexts(texts.Text1, texts.Text2);
+        window.ShowSavedTexts(texts.Latitude, texts.LongitudeDiff);
     } catch (...) {
     }
     try {
@@ -89,10 +89,7 @@ void MainForm::Start() {
         latitude_ = result.Latitude;
         window.SetLiveTimer(true);
         DayCaptions captions{};
-        for (std::size_t i = 0; i < kDayValueCount; ++i) {
-            if (result.RowFound || i >= static_cast<std::size_t>(DayValue::Sunrise))
-                captions[i] = result.Values[i].Caption;
-        }
+        for (std::size_t i = 0; i < kDayValueCount; ++i) captions[i] = result.WrittenCaption(i);
         window.ShowDay(captions);
         if (saveError) window.ReportError(*saveError);
     });

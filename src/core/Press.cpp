@@ -92,6 +92,11 @@ PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
 
 }  // namespace
 
+std::optional<std::string_view> PressResult::WrittenCaption(std::size_t value) const {
+    if (!RowFound && value < static_cast<std::size_t>(DayValue::Sunrise)) return std::nullopt;
+    return Values[value].Caption;
+}
+
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
     try {
         return Run(carried, inputs);

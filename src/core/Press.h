@@ -4,6 +4,7 @@
 // day, or the failure that names the input whose number is out of range.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "core/Outcome.h"
@@ -37,6 +38,9 @@ struct PressResult {
     // The first three are empty unless RowFound.
     std::array<Shown, kDayValueCount> Values;
     const Shown& operator[](DayValue value) const { return Values[static_cast<std::size_t>(value)]; }
+    // The caption the window writes in a value's display, or nothing where
+    // the display keeps what it showed (the three day values without a row).
+    std::optional<std::string_view> WrittenCaption(std::size_t value) const;
 };
 
 struct PressFailure {

@@ -137,6 +137,10 @@ TEST(KeptRule, PressWithoutADay) {
     PressResult r = Pressed("45", "0", "");
     EXPECT_FALSE(r.RowFound);
     EXPECT_EQ(Caption(r, DayValue::Declination), "");
+    for (const DayValue kept : {DayValue::Declination, DayValue::EquationOfTime, DayValue::LongitudeCorrection}) {
+        EXPECT_FALSE(r.WrittenCaption(static_cast<std::size_t>(kept)).has_value()) << "the display keeps its text";
+    }
+    EXPECT_EQ(r.WrittenCaption(static_cast<std::size_t>(DayValue::Sunrise)), "05:59:59");
     EXPECT_EQ(Caption(r, DayValue::Sunrise), "05:59:59");
     EXPECT_EQ(Caption(r, DayValue::Transit), "12:00:00");
     EXPECT_EQ(Caption(r, DayValue::Sunset), "18:00:00");
