@@ -10,7 +10,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused
+from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, caption_seconds, check_values
 
 PROGRAM = ""
 
@@ -39,28 +39,6 @@ def json_of(test, args):
 def csv_rows(test, args):
     r = ok(test, args + ["--format", "csv"])
     return list(csv.DictReader(io.StringIO(r.stdout.decode("utf-8"), newline=""))), r.stderr.decode("utf-8")
-
-
-def seconds_of(caption):
-    hours, minutes, seconds = caption.split(" ")[0].split(":")
-    return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
-
-
-def check_values(test, captions, values):
-    """Each number, truncated as the window's captions truncate, gives its caption."""
-    test.assertEqual(list(values), list(captions))
-    for key, caption in captions.items():
-        value = values[key]
-        with test.subTest(key=key, caption=caption, value=value):
-            if caption.startswith("NON DEF"):
-                test.assertIsNone(value)
-            elif key in ("declination", "equation_of_time", "longitude_correction"):
-                whole, sixtieths = caption[1:].split(":")
-                test.assertEqual(caption[0], "-" if value < 0 else "+")
-                test.assertLess(abs(abs(value) * 60 - (int(whole) * 60 + int(sixtieths)) - 0.5), 0.5 + 1e-9)
-            else:
-                test.assertGreaterEqual(value, 0)
-                test.assertLess(abs(value * 3600 - seconds_of(caption) - 0.5), 0.5 + 1e-6)
 
 
 class PublishedValues(unittest.TestCase):
