@@ -1,7 +1,5 @@
 #include "core/Captions.h"
 
-#include <cmath>
-
 #include "core/Format.h"
 
 namespace velmira {
@@ -21,7 +19,5 @@ std::string TemporaryHoursCaption(double hours, bool daytime) {
     text += daytime ? " di GIORNO" : " di NOTTE";
     return text;
 }
-
-double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 }  // namespace velmira

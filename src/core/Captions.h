@@ -1,6 +1,7 @@
 #pragma once
 // The words and signs of the captions, decided once for every model: the
 // window's press and moment, and the precise model of velmira-cli.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,6 @@ std::string TemporaryHoursCaption(double hours, bool daytime);
 
 // Hours brought into the day, as the captions of times of day wrap them:
 // the number shown beside such a caption.
-double WithinDay(double hours);
+inline double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 }  // namespace velmira
