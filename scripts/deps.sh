@@ -9,7 +9,7 @@ set -euo pipefail
 declare -A groups=(
   [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation liberfa-dev tzdata"
   [gui]="xvfb xauth xdotool imagemagick"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format dbus at-spi2-core python3-pyatspi"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
   [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"

@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "core/Angles.h"
+#include "core/Captions.h"
 #include "core/Format.h"
 #include "core/NumberError.h"
 
 namespace velmira {
 namespace {
-
-constexpr std::string_view kUndefined = "NON DEFINITO";
 
 // True solar time below -SunriseSolar lies before the previous day's sunset
 // (far west of the zone meridian just after midnight, on a very short night):
@@ -87,19 +86,19 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
     const double rightAscension = s.RaOffset + s.RaSign * alpha;
     const double siderealSeconds = Checked(localTrueSeconds + 3600 * (rightAscension / 15 + 12));
 
-    out.Add(TimeSystem::ZoneMean, zoneSeconds / 3600, ClockEcho(clock));
-    out.Add(TimeSystem::LocalMean, localMeanSeconds / 3600, FormatSeconds(localMeanSeconds));
-    out.Add(TimeSystem::LocalTrue, localTrueSeconds / 3600, FormatSeconds(localTrueSeconds));
-    out.Add(TimeSystem::Sidereal, siderealSeconds / 3600, FormatSeconds(siderealSeconds));
+    out.Add(TimeSystem::ZoneMean, WithinDay(zoneSeconds / 3600), ClockEcho(clock));
+    out.Add(TimeSystem::LocalMean, WithinDay(localMeanSeconds / 3600), FormatSeconds(localMeanSeconds));
+    out.Add(TimeSystem::LocalTrue, WithinDay(localTrueSeconds / 3600), FormatSeconds(localTrueSeconds));
+    out.Add(TimeSystem::Sidereal, WithinDay(siderealSeconds / 3600), FormatSeconds(siderealSeconds));
 
     // Hours from sunset and sunrise, temporary hours.
     double trueSolarHours = localTrueSeconds / 3600;
     if (trueSolarHours > 24) trueSolarHours -= 24;
 
     if (!s.SunEventsDefined) {
-        out.Add(TimeSystem::Italian, std::nullopt, std::string(kUndefined));
-        out.Add(TimeSystem::Babylonian, std::nullopt, std::string(kUndefined));
-        out.Add(TimeSystem::Temporary, std::nullopt, std::string(kUndefined));
+        out.Add(TimeSystem::Italian, std::nullopt, std::string(kNoHoursCaption));
+        out.Add(TimeSystem::Babylonian, std::nullopt, std::string(kNoHoursCaption));
+        out.Add(TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
         return;
     }
     const double sunrise = s.SunriseSolar;
@@ -107,10 +106,10 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
     const bool inOrder = EventsInOrder(sunrise);
 
     const double italianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunset, inOrder)), 24, inOrder);
-    out.Add(TimeSystem::Italian, italianHours, FormatHours(HoursMember::Live, italianHours));
+    out.Add(TimeSystem::Italian, italianHours, CountedHoursCaption(italianHours));
 
     const double babylonianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunrise, inOrder)), 24, inOrder);
-    out.Add(TimeSystem::Babylonian, babylonianHours, FormatHours(HoursMember::Live, babylonianHours));
+    out.Add(TimeSystem::Babylonian, babylonianHours, CountedHoursCaption(babylonianHours));
 
     // Temporary hours are counted within the day or night that holds the
     // last sunset found above.
@@ -145,9 +144,7 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
         }
     }
     temporaryHours = WithinCycle(temporaryHours, 12, inOrder);
-    std::string temporary = FormatHours(HoursMember::Live, temporaryHours);
-    temporary += day ? " di GIORNO" : " di NOTTE";
-    out.Add(TimeSystem::Temporary, temporaryHours, std::move(temporary));
+    out.Add(TimeSystem::Temporary, temporaryHours, TemporaryHoursCaption(temporaryHours, day));
 }
 
 }  // namespace

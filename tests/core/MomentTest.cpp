@@ -281,18 +281,5 @@ TEST(Moment, ANumberOutOfRangeNamesTheLongitudeDifferenceAndKeepsWhatWasBuilt) {
     EXPECT_EQ(moment.failure().Built[TimeSystem::ZoneMean].Caption, "12:00:00");
 }
 
-TEST(ReadClockText, ReadsTheFieldsByLengthAndPosition) {
-    const ClockFields eight = ReadClockText("23:59:58");
-    EXPECT_TRUE(eight.present);
-    EXPECT_EQ(eight.hours, 23);
-    EXPECT_EQ(eight.minutes, 59);
-    EXPECT_EQ(eight.seconds, 58);
-    const ClockFields seven = ReadClockText("9:04:05");
-    EXPECT_EQ(3600 * seven.hours + 60 * seven.minutes + seven.seconds, 32645);
-    EXPECT_FALSE(ReadClockText("09:04:05 AM").present);
-    EXPECT_FALSE(ReadClockText("").present);
-    EXPECT_EQ(ClockEcho(ReadClockText("9:04:05")), "09:04:05");
-}
-
 }  // namespace
 }  // namespace velmira

@@ -116,9 +116,9 @@ TEST_F(ShellTest, ClosingTheMainWindowKeepsTheRecordAndAClickOnTheBackdropLoadsI
     for (const char* name : {"Label1", "Label7", "Label18", "Label20", "Label26", "Label29"}) {
         EXPECT_EQ(Control<QLabel>(name)->text(), QString()) << name;
     }
-    EXPECT_EQ(form.State().Declination, before.Declination);
-    EXPECT_EQ(form.State().SunriseSolar, before.SunriseSolar);
-    EXPECT_EQ(form.State().RaOffset, before.RaOffset);
+    EXPECT_EQ(form.State().Day.Declination, before.Day.Declination);
+    EXPECT_EQ(form.State().Day.SunriseSolar, before.Day.SunriseSolar);
+    EXPECT_EQ(form.State().Day.RaOffset, before.Day.RaOffset);
     EXPECT_EQ(form.State().PreviousTimeText, before.PreviousTimeText);
 }
 

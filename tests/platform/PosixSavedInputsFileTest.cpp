@@ -74,17 +74,17 @@ using PosixFile = TempDir;
 TEST_F(PosixFile, AMissingFileAndItsFolderAreCreatedEmpty) {
     PosixSavedInputsFile file((root / "conf/velmira/Velmira.txt").string());
     const SavedTexts texts = ReadSavedInputs(file);
-    EXPECT_EQ(texts.Text1, "");
+    EXPECT_EQ(texts.Latitude, "");
     ASSERT_TRUE(fs::exists(root / "conf/velmira/Velmira.txt"));
     EXPECT_EQ(fs::file_size(root / "conf/velmira/Velmira.txt"), 0u);
-    EXPECT_EQ(ReadSavedInputs(file).Text2, "") << "a second load reads the empty file";
+    EXPECT_EQ(ReadSavedInputs(file).LongitudeDiff, "") << "a second load reads the empty file";
 }
 
 TEST_F(PosixFile, AFolderThatIsAFileMeansNothingIsReadOrCreated) {
     Put(root / "velmira", "not a folder");
     PosixSavedInputsFile file((root / "velmira/Velmira.txt").string());
     EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed);
-    EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
     EXPECT_EQ(Slurp(root / "velmira"), "not a folder");
 }
 
@@ -100,8 +100,8 @@ TEST_F(PosixFile, ASaveWritesExactlyTheLineAndReadsBack) {
     EXPECT_EQ(Slurp(root / "v/Velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
     WriteSavedInputs(file, "41,9", "0\r\n5");
     const SavedTexts texts = ReadSavedInputs(file);
-    EXPECT_EQ(texts.Text1, "41,9");
-    EXPECT_EQ(texts.Text2, "0\r\n5");
+    EXPECT_EQ(texts.Latitude, "41,9");
+    EXPECT_EQ(texts.LongitudeDiff, "0\r\n5");
     EXPECT_EQ(Entries(root / "v"), std::vector<std::string>{"Velmira.txt"});
 }
 
@@ -179,7 +179,7 @@ TEST_F(PosixFile, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
         fs::create_symlink("velmira.txt", root / "dotfiles/second");
         fs::create_symlink(c.link, root / "conf/Velmira.txt");
         PosixSavedInputsFile file((root / "conf/Velmira.txt").string());
-        EXPECT_EQ(ReadSavedInputs(file).Text2, "2") << c.what;
+        EXPECT_EQ(ReadSavedInputs(file).LongitudeDiff, "2") << c.what;
         WriteSavedInputs(file, "45.5", "-2.3");
         EXPECT_TRUE(fs::is_symlink(root / "conf/Velmira.txt")) << c.what;
         EXPECT_EQ(fs::read_symlink(root / "conf/Velmira.txt"), c.link) << c.what;
@@ -197,7 +197,7 @@ TEST_F(PosixFile, ADanglingLinkHasItsTargetCreated) {
     fs::create_directories(root / "dotfiles");
     fs::create_symlink("../dotfiles/velmira.txt", root / "conf/Velmira.txt");
     PosixSavedInputsFile file((root / "conf/Velmira.txt").string());
-    EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
     ASSERT_TRUE(fs::is_regular_file(root / "dotfiles/velmira.txt")) << "created by the load";
     EXPECT_EQ(fs::file_size(root / "dotfiles/velmira.txt"), 0u);
 
@@ -208,7 +208,7 @@ TEST_F(PosixFile, ADanglingLinkHasItsTargetCreated) {
 
     fs::create_symlink(root / "gone/velmira.txt", root / "other");
     PosixSavedInputsFile lost((root / "other").string());
-    EXPECT_EQ(ReadSavedInputs(lost).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(lost).Latitude, "");
     EXPECT_NE(SaveFailure(lost).find("percorso inesistente"), std::string::npos);
     EXPECT_FALSE(fs::exists(root / "gone"));
 }
@@ -235,7 +235,7 @@ TEST_F(PosixFile, AnExistingFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
         WriteSavedInputs(file, "45.5", "-2.3");
         EXPECT_EQ(mode(), 0666u & ~mask) << "saved, umask " << std::oct << mask;
         fs::remove(path);
-        EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+        EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
         EXPECT_EQ(mode(), 0666u & ~mask) << "created by the load, umask " << std::oct << mask;
     }
     ::umask(previous);
@@ -355,7 +355,7 @@ TEST_F(PosixFile, OnlyARegularFileIsReadOrReplaced) {
         const SavedTexts texts = ReadSavedInputs(file);
         ::alarm(0);
         EXPECT_FALSE(rang) << c.what << ": the load blocked";
-        EXPECT_EQ(texts.Text1, "") << c.what;
+        EXPECT_EQ(texts.Latitude, "") << c.what;
         EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed) << c.what;
         const std::string message = SaveFailure(file);
         EXPECT_NE(message.find(path.string()), std::string::npos) << c.what << ": " << message;
@@ -423,8 +423,7 @@ TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
     EXPECT_EQ(text[2], ':');
     EXPECT_EQ(text[5], ':');
     const LocalNow now = ReadLocalNow();
-    EXPECT_GE(now.month, 1);
-    EXPECT_LE(now.month, 12);
+    EXPECT_TRUE(now.date.ok());
 }
 
 }  // namespace
