@@ -6,7 +6,7 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation liberfa-dev libhowardhinnant-date-dev tzdata"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation liberfa-dev libhowardhinnant-date-dev tzdata"
   [gui]="xvfb xauth xdotool imagemagick"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool imagemagick python3 publicsuffix clang-format"
   [fuzz]="clang libclang-rt-14-dev"

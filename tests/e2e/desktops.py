@@ -234,7 +234,7 @@ def on_x(desktop, binary, shots):
         window = app.main_window()
         desktop.xdotool("windowminimize", "--sync", window)
         wait_for("the main window to be minimised", lambda: desktop.wm_state(window) == "Iconic")
-        backdrop = wait_for("the backdrop", lambda: desktop.find_window(app.process.pid, "^Form2$"))
+        backdrop = wait_for("the backdrop", lambda: desktop.find_window(app.process.pid, "^Velmira$"))
         desktop.xdotool("windowactivate", "--sync", backdrop)
         desktop.xdotool("key", "alt+F4")
         check(app.wait_end() == 0, "status after Alt+F4 on the backdrop %r" % app.process.returncode)

@@ -212,7 +212,7 @@ def first_start(s):
     with zero bytes; ESCI ends the program with status 0."""
     s.start()
     check(s.geometry(s.window)[2:] == (793, 561), "main window size %r" % (s.geometry(s.window),))
-    backdrop = wait_for("the backdrop", lambda: s.find_window("^Form2$"))
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Velmira$"))
     check(s.geometry(backdrop) == (0, 0) + SCREEN, "backdrop geometry %r" % (s.geometry(backdrop),))
     x, y, w, h = s.geometry(s.window)
     centre = (x + w / 2, y + h / 2)
