@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -403,6 +404,13 @@ void QtMainWindow::BuildControls() {
     command1_ = MakeButton(this, kCommand1);
     command2_ = MakeButton(this, kCommand2);
     command3_ = MakeButton(this, kCommand3);
+    // Drawn by Qt's own Fusion style, which paints a button in its palette's
+    // colours: some desktop styles (Adwaita-Dark) paint every button dark
+    // whatever the palette says.
+    if (QStyle* buttons = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        buttons->setParent(this);
+        for (QPushButton* button : {command1_, command2_, command3_}) button->setStyle(buttons);
+    }
 
     for (const Line& l : kLines) {
         auto* line = new QWidget(this);

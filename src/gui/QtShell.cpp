@@ -57,11 +57,11 @@ void QtShell::ShowMainWindow() {
         window->installEventFilter(this);
         window->Load();
         AskForNoTaskbarButton(window);
-        // Kept above the backdrop by the window manager or compositor, as a
-        // tool window above the window it belongs to (WM_TRANSIENT_FOR on
-        // X11, xdg_toplevel's parent on Wayland); Qt owns it no further: it
-        // closes, minimises and ends the program as a window of its own.
-        if (backdropOpen_ && backdrop_->windowHandle() != nullptr) {
+        // Kept above the backdrop by the compositor, as a tool window above the
+        // window it belongs to (xdg_toplevel's parent on Wayland); Qt owns it
+        // no further: it closes, minimises and ends the program as a window of
+        // its own.
+        if (MainWindowBelongsToBackdrop() && backdropOpen_ && backdrop_->windowHandle() != nullptr) {
             window->winId();
             window->windowHandle()->setTransientParent(backdrop_->windowHandle());
         }

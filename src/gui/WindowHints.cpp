@@ -59,4 +59,6 @@ void AskForNoTaskbarButton(QWidget* window) {
     xcb_flush(connection);
 }
 
+bool MainWindowBelongsToBackdrop() { return QGuiApplication::platformName() != QStringLiteral("xcb"); }
+
 }  // namespace velmira

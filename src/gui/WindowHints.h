@@ -12,4 +12,12 @@ namespace velmira {
 // there the tool window relies on the compositor.
 void AskForNoTaskbarButton(QWidget* window);
 
+// Whether the main window is given the backdrop as its transient parent, so
+// that the compositor keeps it above the backdrop: wherever a program cannot
+// raise its own window (Wayland). Not on X11, where the program raises it
+// itself on every click, and where a window manager minimises a window
+// together with the window it belongs to (openbox), which would take the
+// backdrop away with a minimised main window.
+bool MainWindowBelongsToBackdrop();
+
 }  // namespace velmira
