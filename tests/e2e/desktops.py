@@ -5,9 +5,12 @@
     openbox   Xvfb with the openbox window manager
     xfwm4     Xvfb with Xfce's window manager
     icewm     Xvfb with IceWM and its taskbar
+    fluxbox   Xvfb with fluxbox and its toolbar
     weston    the weston compositor (headless backend), Qt's native Wayland platform
     kwin      KDE's kwin_wayland, nested in a window on Xvfb, Qt's Wayland platform
     mutter    GNOME's mutter, nested in a window on Xvfb, Qt's Wayland platform
+    sway      sway (wlroots, X11 backend drawn by pixman) nested on Xvfb; it
+              refuses to run as root, so as root it runs, with the program, as nobody
     dark      openbox with dark themes: Adwaita-Dark (adwaita-qt6), the gtk3
               platform theme with GTK_THEME=Adwaita:dark (Qt's own style and Fusion)
     nolib     openbox where fontconfig knows the DejaVu fonts alone (no Liberation)
@@ -39,6 +42,7 @@ Exit status 0 is a pass and 1 a failure; a missing tool is a failure, since
 CI installs them all. Each screenshot is kept in SCREENSHOT_FOLDER when given.
 """
 import collections
+import json
 import os
 import shutil
 import subprocess
@@ -62,9 +66,11 @@ TOOLS = {
     "openbox": X_TOOLS + ["openbox"],
     "xfwm4": X_TOOLS + ["xfwm4", "dbus-daemon"],
     "icewm": X_TOOLS + ["icewm"],
+    "fluxbox": X_TOOLS + ["fluxbox"],
     "weston": ["weston", "weston-screenshooter", "dbus-daemon", "convert"],
     "kwin": X_TOOLS + ["kwin_wayland", "dbus-daemon"],
     "mutter": X_TOOLS + ["mutter", "dbus-daemon"],
+    "sway": X_TOOLS + ["sway", "swaymsg", "setpriv"],
     "dark": X_TOOLS + ["openbox"],
     "nolib": X_TOOLS + ["openbox"],
     "dpi144": X_TOOLS + ["openbox"],
@@ -77,8 +83,9 @@ WINDOW_MANAGERS = {
     "dpi144": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "icewm": ["icewm"],
+    "fluxbox": ["fluxbox"],
 }
-NESTED = ("kwin", "mutter")
+NESTED = ("kwin", "mutter", "sway")
 # Screen sizes: the larger fonts' window is half as large again.
 SCREENS = {"dpi144": (1600, 1200)}
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -100,6 +107,7 @@ class Desktop:
         self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=self.runtime)
         self.saved_file = os.path.join(home, ".config", "velmira", "Velmira.txt")
         self.screen = SCREENS.get(kind, SCREEN)
+        self.as_user = []  # the command that runs the program as the desktop's user
 
     def spawn(self, args, log_name, env_override=None, **kwargs):
         log = open(os.path.join(self.root, log_name), "ab")
@@ -114,7 +122,7 @@ class Desktop:
             self.start_weston()
             return self
         self.start_xvfb()
-        if self.kind in WINDOW_MANAGERS or self.kind in NESTED:
+        if self.kind in WINDOW_MANAGERS or self.kind in ("kwin", "mutter"):
             self.start_bus()
         if self.kind in WINDOW_MANAGERS:
             self.spawn(WINDOW_MANAGERS[self.kind], "wm.log")
@@ -124,6 +132,8 @@ class Desktop:
             self.start_kwin()
         elif self.kind == "mutter":
             self.start_mutter()
+        elif self.kind == "sway":
+            self.start_sway()
         return self
 
     def start_bus(self):
@@ -156,6 +166,32 @@ class Desktop:
         env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % self.screen)
         self.spawn(["mutter", "--nested", "--wayland", "--no-x11", "--wayland-display", socket], "mutter.log",
                    env_override=env)
+        self.wait_wayland(socket)
+
+    def start_sway(self):
+        if os.getuid() == 0:
+            # Everything the user nobody reads or writes: the folders, the
+            # configuration and a copy of the program.
+            self.as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+            os.chmod(self.root, 0o755)
+            for folder, _, files in os.walk(self.root):
+                for name in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(name, 65534, 65534)
+        config = os.path.join(self.root, "sway.config")
+        with open(config, "w") as f:
+            f.write("# no bar, no background, no idle: the program alone\n")
+        os.chmod(config, 0o644)
+        socket = self.wayland_socket()
+        env = dict(self.env, WLR_BACKENDS="x11", WLR_RENDERER="pixman", WLR_X11_OUTPUTS="1",
+                   WLR_LIBINPUT_NO_DEVICES="1")
+        env.pop("WAYLAND_DISPLAY")
+        self.spawn(self.as_user + ["sway", "-c", config], "sway.log", env_override=env)
+        # sway names its socket itself (wayland-N): take the first one made.
+        def made():
+            names = [n for n in os.listdir(self.runtime) if n.startswith("wayland-") and not n.endswith(".lock")]
+            return names[0] if names else None
+        socket = wait_for("sway's socket", made, timeout=20)
+        self.env["WAYLAND_DISPLAY"] = socket
         self.wait_wayland(socket)
 
     def wait_wayland(self, socket):
@@ -336,7 +372,13 @@ def text_shades(path, origin):
 class Velmira:
     def __init__(self, desktop, binary, env=None):
         self.desktop = desktop
-        self.process = desktop.spawn([binary], "velmira.log", env_override=dict(desktop.env, **(env or {})))
+        if desktop.as_user:
+            copy = os.path.join(desktop.root, "velmira")
+            shutil.copy(binary, copy)
+            os.chmod(copy, 0o755)
+            binary = copy
+        self.process = desktop.spawn(desktop.as_user + [binary], "velmira.log",
+                                     env_override=dict(desktop.env, **(env or {})))
 
     def check_running(self):
         if self.process.poll() is not None:
@@ -497,8 +539,29 @@ def on_nested(desktop, binary, shots):
     time.sleep(0.5)
     check_in_front(desktop, desktop.kind, shots)
     check_clicks_on_backdrop(desktop, shots)
+    if desktop.kind == "sway":
+        check_sway_titles(desktop)
     app.check_running()
     app.stop()
+
+
+def check_sway_titles(desktop):
+    """sway draws a title bar on the backdrop: it reads the program's name."""
+    sockets = [n for n in os.listdir(desktop.runtime) if n.startswith("sway-ipc.")]
+    check(sockets, "sway made no IPC socket")
+    env = dict(desktop.env, SWAYSOCK=os.path.join(desktop.runtime, sockets[0]))
+    tree = subprocess.run(desktop.as_user + ["swaymsg", "-t", "get_tree", "--raw"], env=env, capture_output=True,
+                          text=True, timeout=20).stdout
+    names = set()
+
+    def walk(node):
+        if node.get("pid"):
+            names.add(node.get("name"))
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            walk(child)
+    walk(json.loads(tree))
+    print("sway's windows: %s" % sorted(names))
+    check(names == {"Velmira", TITLE}, "sway shows the windows as %r" % sorted(names))
 
 
 class Accessibility:
@@ -576,7 +639,7 @@ def main():
     try:
         try:
             desktop.start()
-            run = {"weston": on_weston, "kwin": on_nested, "mutter": on_nested, "dark": on_dark}.get(kind, on_x)
+            run = {"weston": on_weston, "dark": on_dark}.get(kind, on_nested if kind in NESTED else on_x)
             run(desktop, binary, shots)
         finally:
             desktop.stop()
