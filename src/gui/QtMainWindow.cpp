@@ -1,5 +1,6 @@
 #include "gui/QtMainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
@@ -396,6 +397,10 @@ void QtMainWindow::BuildControls() {
     list1_->setSelectionModel(new KeptSelectionModel(list1_->model(), list1_));
     delete plain;
     list1_->setItemDelegate(new FocusFollowingDelegate(list1_));
+    // Every selected entry is drawn again when the focus comes or goes, not
+    // only the current one.
+    QWidget* const days = list1_->viewport();
+    connect(qApp, &QApplication::focusChanged, days, [days] { days->update(); });
     list1_->setSortingEnabled(false);
     list1_->setUniformItemSizes(true);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
