@@ -303,16 +303,24 @@ def colour_counts(path):
     return counts[CYAN], counts[TEAL], len(rgb)
 
 
-def check_in_front(desktop, label, shots, area=WINDOW_AREA):
-    """The main window is in front of the backdrop on a screenshot of the screen."""
-    path = desktop.screenshot(os.path.join(shots or desktop.root, "%s.png" % label))
-    cyan, teal, total = colour_counts(path)
-    share = cyan / area
+def check_in_front(desktop, label, shots, area=WINDOW_AREA, timeout=5.0):
+    """The main window is in front of the backdrop on a screenshot of the screen,
+    taken again for a while until it is (a compositor may restack late)."""
+    path = os.path.join(shots or desktop.root, "%s.png" % label)
+    deadline = time.monotonic() + timeout
+    while True:
+        cyan, teal, total = colour_counts(desktop.screenshot(path))
+        share = cyan / area
+        problems = [problem for problem, shown in (
+            ("the main window is not in front (light cyan %.1f %%)" % (100 * share), share >= LEAST_CYAN_SHARE),
+            ("teal shows where the main window should be", teal <= total - area),
+            ("the backdrop does not cover the screen", teal > total / 4)) if not shown]
+        if not problems or time.monotonic() > deadline:
+            break
+        time.sleep(0.3)
     print("%s: light cyan %d px = %.1f %% of the main window's %d px; teal %d px of the screen's %d px; %s"
           % (label, cyan, 100 * share, area, teal, total, path))
-    check(share >= LEAST_CYAN_SHARE, "%s: the main window is not in front (light cyan %.1f %%)" % (label, 100 * share))
-    check(teal <= total - area, "%s: teal shows where the main window should be" % label)
-    check(teal > total / 4, "%s: the backdrop does not cover the screen" % label)
+    check(not problems, "%s: %s" % (label, "; ".join(problems)))
     return path
 
 
@@ -325,7 +333,7 @@ def check_clicks_on_backdrop(desktop, shots, area=WINDOW_AREA, clicks=3):
     for n in range(1, clicks + 1):
         x, y = backdrop_spot(desktop)
         desktop.xdotool("mousemove", str(x), str(y), "click", "1")
-        time.sleep(0.7)  # the window manager restacks, the program raises its window
+        time.sleep(0.5)  # the window manager restacks, the program raises its window
         check_in_front(desktop, "%s-click%d" % (desktop.kind, n), shots, area)
 
 
