@@ -53,7 +53,10 @@ const QString& Sample() {
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 :.,()+-");
     return sample;
 }
-constexpr double kSampleEms = 39.2100;
+constexpr double kSampleEms = 39.21;
+// A face no wider than this is taken as it is: the metric twins measure the
+// same to a few parts in a million, whatever the rasteriser's rounding.
+constexpr double kWidestSampleEms = kSampleEms * 1.002;
 constexpr int kMeasuringPixels = 2048;  // large enough for the design widths
 constexpr int kNarrowestStretch = 50;
 
@@ -77,26 +80,41 @@ double SampleEms(int stretch) {
 
 int ChooseStretch() {
     int stretch = QFont::Unstretched;
-    for (double ems = SampleEms(stretch); ems > kSampleEms && stretch > kNarrowestStretch; ems = SampleEms(stretch)) {
+    for (double ems = SampleEms(stretch); ems > kWidestSampleEms && stretch > kNarrowestStretch;
+         ems = SampleEms(stretch)) {
         const int narrower = static_cast<int>(std::floor(stretch * kSampleEms / ems));
         stretch = std::max(kNarrowestStretch, std::min(narrower, stretch - 1));
     }
     return stretch;
 }
 
-}  // namespace
-
+// The horizontal stretch (percent) that the installed face is given.
 int FaceStretch() {
     static const int stretch = ChooseStretch();
     return stretch;
 }
 
+}  // namespace
+
 QFont FormFont(double points) { return Face(points, FaceStretch()); }
+
+namespace {
+
+// How wide the text is set in the font, laid out as a label lays it out in
+// a box of this width; wider than the box when it takes more than one line.
+int LaidOutWidth(const QFont& font, const QString& text, int width, QPaintDevice* device) {
+    const QFontMetrics metrics(font, device);
+    constexpr int kTall = 1 << 20;
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, width, kTall), Qt::AlignHCenter | Qt::TextWordWrap, text);
+    return laidOut.height() > metrics.height() ? metrics.horizontalAdvance(text) + 1 : std::max(laidOut.width(), 0);
+}
+
+}  // namespace
 
 QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* device) {
     int stretch = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
-    for (int wide = QFontMetrics(font, device).horizontalAdvance(text); wide > width && stretch > kNarrowestStretch;
-         wide = QFontMetrics(font, device).horizontalAdvance(text)) {
+    for (int wide = LaidOutWidth(font, text, width, device); wide > width && stretch > kNarrowestStretch;
+         wide = LaidOutWidth(font, text, width, device)) {
         stretch = std::max(kNarrowestStretch, std::min(stretch * width / wide, stretch - 1));
         font.setStretch(stretch);
     }

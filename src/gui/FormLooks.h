@@ -27,9 +27,6 @@ QFont FormFont(double points);
 // than the width, in pixels of the device.
 QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* device);
 
-// The horizontal stretch (percent) FormFont gives the installed face.
-int FaceStretch();
-
 // Positions and sizes of the form: 1440 twips to the inch at the screen's
 // font resolution (15 twips to the pixel at 96 dots per inch), so that the
 // controls grow with their fonts when the fonts are set larger.
