@@ -7,15 +7,15 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation liberfa-dev tzdata"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation liberfa-dev tzdata"
   [gui]="xvfb xauth xdotool imagemagick"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
   [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"
   [soak]="valgrind"
   [bench]="time hdate python3 python3-ephem"
-  [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland dbus at-spi2-core python3 python3-dbus"
+  [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox xfwm4 icewm fluxbox weston kwin-wayland mutter sway qt6-wayland dbus at-spi2-core python3 python3-dbus adwaita-qt6 qt6-gtk-platformtheme fonts-dejavu-core libgl1-mesa-dri libegl-mesa0"
   [newmachine]="debootstrap"
 )
 

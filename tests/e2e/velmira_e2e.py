@@ -233,7 +233,7 @@ def first_start(s):
     with zero bytes; ESCI ends the program with status 0."""
     s.start()
     check(s.geometry(s.window)[2:] == (793, 561), "main window size %r" % (s.geometry(s.window),))
-    backdrop = wait_for("the backdrop", lambda: s.find_window("^Form2$"))
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Velmira$"))
     check(s.geometry(backdrop) == (0, 0) + SCREEN, "backdrop geometry %r" % (s.geometry(backdrop),))
     x, y, w, h = s.geometry(s.window)
     centre = (x + w / 2, y + h / 2)
@@ -515,7 +515,7 @@ def accessibility(s):
     del activations[:]
     close_window(s.display.name, s.window)
     wait_for("the main window to close", lambda: s.find_window("^%s$" % TITLE) is None)
-    backdrop = wait_for("the backdrop", lambda: s.find_window("^Form2$"))
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Velmira$"))
     s.xdotool("mousemove", "--window", backdrop, "5", "5", "click", "1")
     s.window = wait_for("the main window again", lambda: s.find_window("^%s$" % TITLE))
     wait_for("the main window's activation after the reload", lambda: pump() or TITLE in activations, timeout=5)
