@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Messages.h"
+#include "cli/Dial.h"
 #include "cli/Displays.h"
 #include "cli/Options.h"
 #include "cli/Precise.h"
@@ -147,7 +148,7 @@ Esempi:
 Stato di uscita: 0 riuscito (anche quando chi legge l'uscita la chiude prima
 della fine), 1 errore del calcolo (un numero fuori dell'intervallo ammesso) o
 uscita che non si può scrivere, 2 argomenti non validi.
-)";
+)" + DialHelpSummary();
 }
 
 void Message(Sink& err, std::string_view message) {
@@ -199,6 +200,7 @@ std::string OutputFailedMessage(int error) {
 std::string VersionText() { return std::string(kProgram) + " " + VELMIRA_VERSION + "\n"; }
 
 int Run(std::span<const std::string_view> args, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
+    if (!args.empty() && args[0] == "dial") return RunDial(args.subspan(1), now, out, err);
     ParseResult parsed = ParseArguments(args);
     switch (parsed.kind) {
         case ParseResult::Kind::Help: return Written(out.Write(HelpText()), out, err);
