@@ -6,9 +6,9 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation liberfa-dev libhowardhinnant-date-dev tzdata"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation liberfa-dev libhowardhinnant-date-dev tzdata libcairo2-dev"
   [gui]="xvfb xauth xdotool imagemagick"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3 publicsuffix clang-format"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3 publicsuffix clang-format poppler-utils"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
   [accuracy]="libnova-dev gnuplot-nox"

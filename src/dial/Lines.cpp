@@ -129,7 +129,9 @@ private:
     // The shadow of a sun in `sun`'s direction, when the sun is up (or
     // `anyAltitude`), in front of the plane, and the shadow on the plate.
     std::optional<PlanePoint> Shadow(const Vec3& sun, bool anyAltitude = false) const {
-        if (!anyAltitude && sun.U < 0) return std::nullopt;
+        // The sun on the horizon counts as up: the lines of sunrise and
+        // sunset lie there.
+        if (!anyAltitude && sun.U < -1e-12) return std::nullopt;
         return OnPlate(frame_.Shadow(sun));
     }
 
@@ -192,7 +194,9 @@ private:
                     const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
                     return Shadow(SunDirection(h, v.Declination, r_.Latitude));
                 },
-                0, year_.Days(), 4);
+                // Steps of a day from the moment of the first sample: the
+                // table's straight lines between days bend there.
+                0.5 - t / 24.0, 0.5 - t / 24.0 + year_.Days(), 1);
         }
     }
 
