@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and are not installed yet.
-#   scripts/deps.sh build|gui|test|fuzz|package|accuracy|soak|bench|desktops|newmachine ...
+#   scripts/deps.sh build|gui|test|fuzz|package|accuracy|soak|bench|desktops|newmachine|docs ...
 # Uses sudo when not run as root. apt-get's own lines show what it fetches
 # and sets up, one package at a time, and its errors appear in full.
 set -euo pipefail
@@ -16,6 +16,7 @@ declare -A groups=(
   [bench]="time hdate"
   [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox weston qt6-wayland dbus at-spi2-core python3 python3-dbus"
   [newmachine]="debootstrap"
+  [docs]="librsvg2-bin"
 )
 
 wanted=()

@@ -87,7 +87,9 @@ private:
     // The label at the line's end, a little inside it.
     void Label(const dial::DialLine& line) {
         if (line.Of == dial::Family::Substyle || line.Of == dial::Family::Horizon) return;
-        const bool atStart = line.Of == dial::Family::Date || line.Of == dial::Family::Equinoctial;
+        // Day lines at their morning end; the equinoctial line, which the
+        // equinoxes' day line runs along, at its evening end.
+        const bool atStart = line.Of == dial::Family::Date;
         const dial::PlanePoint& end = atStart ? line.Points.front() : line.Points.back();
         const dial::PlanePoint& before = atStart ? line.Points[1] : line.Points[line.Points.size() - 2];
         const double dx = Px(before.X) - Px(end.X), dy = Py(before.Y) - Py(end.Y);
