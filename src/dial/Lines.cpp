@@ -186,6 +186,10 @@ private:
     // The analemma of an hour of the zone's mean time: on each day the true
     // solar time is T + LongitudeDiff / 15 - EquationOfTime / 60.
     void MeanHours() {
+        // Steps of a day; a repeating year's from the moment of its first
+        // sample, since its straight lines between days bend there, a real
+        // year's from its start, at 1 January at the hour.
+        const auto start = [this](int t) { return year_.Repeats() ? year_.FirstSample() - t / 24.0 : 0.0; };
         for (int t = 0; t < 24; ++t) {
             Walk(
                 Family::Mean, std::to_string(t),
@@ -194,9 +198,7 @@ private:
                     const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
                     return Shadow(SunDirection(h, v.Declination, r_.Latitude));
                 },
-                // Steps of a day from the moment of the first sample: the
-                // table's straight lines between days bend there.
-                0.5 - t / 24.0, 0.5 - t / 24.0 + year_.Days(), 1);
+                start(t), start(t) + year_.Days(), 1);
         }
     }
 

@@ -37,6 +37,10 @@ public:
     // Days in the year: 365, or 366 in a leap year of the ephemeris.
     double Days() const { return days_; }
     double MaxDeclination() const { return maxDeclination_; }
+    // A year that repeats itself, with straight lines between its samples;
+    // the first sample's moment.
+    bool Repeats() const { return period_ > 0; }
+    double FirstSample() const { return first_; }
 
     std::vector<DayLine> Lines;  // the day lines of the chosen DateSet
     void SetDays(double days) { days_ = days; }

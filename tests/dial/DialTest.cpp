@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <random>
 #include <string>
@@ -10,6 +11,8 @@
 #include "core/SolarTable.h"
 #include "dial/Lines.h"
 #include "dial/Years.h"
+#include "ephemeris/SunEvents.h"
+#include "ephemeris/TimeScales.h"
 
 namespace velmira::dial {
 namespace {
@@ -216,6 +219,45 @@ TEST(DialShadow, TheMeanTimeShadowFallsOnTheAnalemmaOfItsHour) {
         }
     }
     EXPECT_GT(checked, 300);
+}
+
+TEST(DialShadow, WithTheEphemerisTheShadowFallsOnTheAnalemmaAndTheDayLines) {
+    // Rome in 2026, one hour east of UT in standard time. The sun of each
+    // instant straight from the ephemeris: its apparent hour angle
+    // (sidereal time + longitude - right ascension) and declination.
+    const ephemeris::Place rome{41.9, 12.48};
+    const std::optional<SunYear> year = EphemerisYear({rome.Latitude, rome.Longitude, 3600, 2026}, DateSet::Months);
+    ASSERT_TRUE(year);
+    const PlaneCase plane{41.9, 20, 90};
+    DialRequest request = Request(plane, {Family::Mean, Family::Date});
+    request.LongitudeDiff = rome.Longitude - 15;
+    const std::vector<DialLine> lines = DrawDial(request, *year);
+    const ephemeris::JulianDate newYear = *ephemeris::JulianFromCivil(2026, 1, 1, 0);
+    int checked = 0;
+    for (int day = 0; day < 365; day += 9) {
+        for (int hour = 8; hour <= 17; ++hour) {
+            const ephemeris::JulianDate utc = ephemeris::AddDays(newYear, day + (hour - 1) / 24.0);
+            const ephemeris::Sky sky = *ephemeris::SkyAtUtc(utc);
+            const double hourAngle = ephemeris::HourAngle(sky, rome) / kRad;
+            const std::optional<PlanePoint> p = ShadowOfNodus(plane, request.Style, hourAngle, sky.Declination / kRad);
+            if (!p || std::fabs(p->X) > 590 || std::fabs(p->Y) > 590) continue;
+            EXPECT_LT(DistanceToLine(lines, Family::Mean, std::to_string(hour), *p), 0.05) << day << " " << hour;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 200);
+    // The first of each month at its transit's declination.
+    for (int month = 1; month <= 12; ++month) {
+        const double declination =
+            ephemeris::SunEventsOn(2026, month, 1, rome, ephemeris::Horizon::Geometric)->Declination;
+        char label[16];
+        std::snprintf(label, sizeof label, "2026-%02d-01", month);
+        for (const double hourAngle : {-45.0, -20.0, 0.0, 30.0, 60.0}) {
+            const std::optional<PlanePoint> p = ShadowOfNodus(plane, request.Style, hourAngle, declination);
+            if (!p || std::fabs(p->X) > 590 || std::fabs(p->Y) > 590) continue;
+            EXPECT_LT(DistanceToLine(lines, Family::Date, label, *p), 0.05) << label << " " << hourAngle;
+        }
+    }
 }
 
 TEST(DialLines, PointsAreAtMostTheSpacingApartAndOnThePlate) {
