@@ -42,9 +42,15 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
+// A part of the plate, in millimetres from its top left corner.
+struct View {
+    double left, top, right, bottom;
+};
+
 class Painter {
 public:
-    Painter(cairo_t* cr, const DialPicture& p) : cr_(cr), p_(p), b_(p.request.Board) {}
+    // Draws what falls in `view` (and may draw a little more).
+    Painter(cairo_t* cr, const DialPicture& p, View view) : cr_(cr), p_(p), b_(p.request.Board), view_(view) {}
 
     // The whole plate, in millimetres from its top left corner.
     void Plate() {
@@ -77,8 +83,17 @@ private:
         cairo_set_line_width(cr_, line.Of == dial::Family::True && !whole ? 0.2 : look.width);
         const double dash[] = {2, 1};
         cairo_set_dash(cr_, dash, line.Of == dial::Family::Substyle ? 2 : 0, 0);
-        for (std::size_t k = 0; k < line.Points.size(); ++k) {
-            (k == 0 ? cairo_move_to : cairo_line_to)(cr_, Px(line.Points[k].X), Py(line.Points[k].Y));
+        // Only the segments that reach into the view: a page of a large
+        // dial carries its own part of the drawing, not all of it.
+        bool drawing = false;
+        for (std::size_t k = 1; k < line.Points.size(); ++k) {
+            const double x0 = Px(line.Points[k - 1].X), y0 = Py(line.Points[k - 1].Y);
+            const double x1 = Px(line.Points[k].X), y1 = Py(line.Points[k].Y);
+            const bool seen = std::max(x0, x1) >= view_.left - 1 && std::min(x0, x1) <= view_.right + 1 &&
+                              std::max(y0, y1) >= view_.top - 1 && std::min(y0, y1) <= view_.bottom + 1;
+            if (seen && !drawing) cairo_move_to(cr_, x0, y0);
+            if (seen) cairo_line_to(cr_, x1, y1);
+            drawing = seen;
         }
         cairo_stroke(cr_);
         cairo_set_dash(cr_, dash, 0, 0);
@@ -99,8 +114,9 @@ private:
         const double x = Px(end.X) + 4 * dx / length - extents.width / 2 - extents.x_bearing;
         const double y = Py(end.Y) + 4 * dy / length - extents.height / 2 - extents.y_bearing;
         Colour(kLooks[static_cast<int>(line.Of)]);
-        cairo_move_to(cr_, std::clamp(x, 0.5, b_.Width - extents.width - 0.5),
-                      std::clamp(y, extents.height + 0.5, b_.Height - 0.5));
+        // Kept on the plate (on a plate narrower than the label, at its left).
+        cairo_move_to(cr_, std::max(0.5, std::min(x, b_.Width - extents.width - 0.5)),
+                      std::max(extents.height + 0.5, std::min(y, b_.Height - 0.5)));
         cairo_show_text(cr_, line.Label.c_str());
     }
 
@@ -147,6 +163,7 @@ private:
     cairo_t* cr_;
     const DialPicture& p_;
     const dial::Plate& b_;
+    View view_;
 };
 
 struct PaperSize {
@@ -197,7 +214,7 @@ std::string DialSvg(const DialPicture& picture) {
     // One user unit of the drawing is a millimetre.
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
     cairo_t* cr = cairo_create(surface);
-    Painter(cr, picture).Plate();
+    Painter(cr, picture, {0, 0, b.Width, b.Height}).Plate();
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
@@ -222,7 +239,8 @@ std::string DialPdf(const DialPicture& picture, Paper paper) {
             cairo_rectangle(cr, kMargin, kMargin, w, h);
             cairo_clip(cr);
             cairo_translate(cr, kMargin - column * areaW, kMargin - row * areaH);
-            Painter(cr, picture).Plate();
+            const double left = column * areaW, top = row * areaH;
+            Painter(cr, picture, {left, top, left + w, top + h}).Plate();
             cairo_restore(cr);
             if (rows * columns > 1) JoinMarks(cr, w, h);
             cairo_select_font_face(cr, kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
