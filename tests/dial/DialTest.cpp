@@ -166,16 +166,32 @@ TEST(DialShadow, TheNodusShadowFallsOnTheLinesOfItsHourAndDay) {
     const SunYear year = TableYear(DateSet::Months);
     const char* months[12] = {"01-GEN", "01-FEB", "01-MAR", "01-APR", "01-MAG", "01-GIU",
                               "01-LUG", "01-AGO", "01-SET", "01-OTT", "01-NOV", "01-DIC"};
-    for (const PlaneCase plane :
-         {PlaneCase{45, 0, 0}, PlaneCase{41.9, 20, 90}, PlaneCase{-33.9, 0, 0}, PlaneCase{50, -40, 60}}) {
-        const DialRequest request =
+    // Sunrise and sunset of the centre of the sun on the mathematical
+    // horizon, and with the almanac's 50' below it.
+    struct Horizon {
+        SunHorizon kind;
+        double altitude;
+    };
+    for (const auto& [plane, horizon] : {std::pair{PlaneCase{45, 0, 0}, Horizon{SunHorizon::Geometric, 0}},
+                                         std::pair{PlaneCase{41.9, 20, 90}, Horizon{SunHorizon::Geometric, 0}},
+                                         std::pair{PlaneCase{-33.9, 0, 0}, Horizon{SunHorizon::Geometric, 0}},
+                                         std::pair{PlaneCase{50, -40, 60}, Horizon{SunHorizon::Geometric, 0}},
+                                         std::pair{PlaneCase{41.9, 20, 90}, Horizon{SunHorizon::Almanac, -50.0 / 60}},
+                                         std::pair{PlaneCase{-33.9, 0, 0}, Horizon{SunHorizon::Almanac, -50.0 / 60}}}) {
+        DialRequest request =
             Request(plane, {Family::True, Family::Italian, Family::Babylonian, Family::Temporary, Family::Date});
+        request.Horizon = horizon.kind;
         const std::vector<DialLine> lines = DrawDial(request, year);
         int checked = 0;
         for (int trial = 0; trial < 400; ++trial) {
             const int month = std::uniform_int_distribution<int>(0, 11)(random);
             const double declination = FindSolarRow(months[month]).Row->Declination;
-            const double h0 = std::acos(-std::tan(plane.latitude * kRad) * std::tan(declination * kRad)) / kRad;
+            // cos H0 = (sin h0 - sin phi sin delta) / (cos phi cos delta)
+            // (Meeus, eq. 15.1).
+            const double phi = plane.latitude * kRad, delta = declination * kRad;
+            const double h0 = std::acos((std::sin(horizon.altitude * kRad) - std::sin(phi) * std::sin(delta)) /
+                                        (std::cos(phi) * std::cos(delta))) /
+                              kRad;
             const int k = std::uniform_int_distribution<int>(0, 23)(random);
             const int t = k % 13;
             struct Case {
