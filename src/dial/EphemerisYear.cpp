@@ -79,7 +79,8 @@ std::vector<DayLine> ZodiacLines(const Samples& s, const SunYear& year, const ep
         std::string label;
         double declination = 0;
         for (const double t : when) {
-            label += (label.empty() ? "" : "/") + DateText(start, t);
+            if (!label.empty()) label += '/';
+            label += DateText(start, t);
             declination += year.At(t).Declination / static_cast<double>(when.size());
         }
         lines.push_back({label, declination});

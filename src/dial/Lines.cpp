@@ -165,7 +165,10 @@ private:
     void TrueHours() {
         for (int m = 0; m < 24 * 60; m += r_.HourMinutes) {
             std::string label = std::to_string(m / 60);
-            if (m % 60 != 0) label += ":" + std::to_string(m % 60);
+            if (m % 60 != 0) {
+                label += ':';
+                label += std::to_string(m % 60);
+            }
             const double h = (m / 60.0 - 12) * 15;
             HourLine(Family::True, label, [h](double) { return h; });
         }
