@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """velmira-cli dial: exact outputs of three dials, the PDF's pages and scale
-bar, and the arguments it refuses.
+bar, the day lines of a real year, and the arguments it refuses.
 
     dial_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR [--write]
 
@@ -116,6 +116,23 @@ def pdfs(program):
             fail("the scale bar is %d pixels long at 10 pixels to the millimetre, not 1000" % bar)
 
 
+def ephemeris(program):
+    """The day lines of a real year are labelled with the dates the sun
+    enters the signs in the zone's standard time: in 2026 the equinoxes on
+    20 March and 23 September, the solstices on 21 June and 21 December
+    (the Astronomical Almanac for 2026)."""
+    result = run(program, ["--lat", "41.9", "--lon", "12.48", "--tz", "Europe/Rome", "--model", "ephemeris",
+                           "--year", "2026", "--lines", "date", "--format", "csv"])
+    labels = []
+    for row in result.stdout.decode().splitlines()[1:]:
+        label = row.split(",")[2]
+        if label not in labels:
+            labels.append(label)
+    for expected in ("2026-06-21", "2026-03-20/2026-09-23", "2026-12-21"):
+        if expected not in labels:
+            fail("ephemeris day lines: no %s among %s" % (expected, labels))
+
+
 def refusals(program):
     for args, fragment in REFUSED:
         result = run(program, args)
@@ -132,6 +149,7 @@ def main():
     program, source = sys.argv[1], sys.argv[2]
     goldens(program, source, "--write" in sys.argv[3:])
     pdfs(program)
+    ephemeris(program)
     refusals(program)
     if failures:
         print("%d failure(s)" % failures)
