@@ -233,7 +233,8 @@ int RunDial(std::span<const std::string_view> args, const std::function<LocalNow
     DialOptions& o = parsed.options;
     o.request.Latitude = *o.latitude;
     double offsetSeconds = 0;
-    const int year = o.year ? *o.year : now().year;
+    // The clock is read only for the zone's offset this year.
+    const int year = o.year ? *o.year : o.longitude ? now().year : 0;
     const std::optional<double> diff = LongitudeDiffOf(o, year, offsetSeconds);
     if (!diff) {
         Message(err, "dial: " + UnknownZoneMessage(o.zone));
