@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 
@@ -172,6 +173,12 @@ struct PaperSize {
 
 constexpr double kMargin = 15;  // mm around the drawing on each page
 
+std::string Mm(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 // The scale bar: 100 mm long and 2 mm high, with a tick every 10 mm.
 void ScaleBar(cairo_t* cr, double x, double y) {
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -247,7 +254,9 @@ std::string DialPdf(const DialPicture& picture, Paper paper) {
             cairo_set_font_size(cr, 3);
             const std::string sheet = "Velmira, meridiana: foglio riga " + std::to_string(row + 1) + " di " +
                                       std::to_string(rows) + ", colonna " + std::to_string(column + 1) + " di " +
-                                      std::to_string(columns) + "; scala 1:1";
+                                      std::to_string(columns) + "; lastra da x " + Mm(left) + " a " + Mm(left + w) +
+                                      " mm, da y " + Mm(b.Height - top - h) + " a " + Mm(b.Height - top) +
+                                      " mm dal basso; scala 1:1";
             cairo_move_to(cr, kMargin, kMargin - 5);
             cairo_show_text(cr, sheet.c_str());
             ScaleBar(cr, kMargin, size.height - kMargin + 7);
