@@ -21,7 +21,7 @@ struct Samples {
 
 // The apparent longitude from the right ascension and declination, with
 // the mean obliquity of the date eps = 23.439291 - 0.0130042 T (Meeus,
-// eq. 22.2 and 13.3).
+// eq. 22.2 and 13.1).
 double EclipticLongitude(const ephemeris::Sky& sky, double centuries) {
     const double eps = (23.439291 - 0.0130042 * centuries) * kRad;
     const double a = sky.RightAscension, d = sky.Declination;

@@ -77,7 +77,8 @@ StyleFigures Published(const PlaneCase& c, double style) {
 
 TEST(DialGeometry, HorizontalHourLinesFollowTanXEqualsSinPhiTanH) {
     // Horizontal dial: tan X = sin phi tan H, X from the noon line (Waugh,
-    // "Sundials: Their Theory and Construction", 1973, ch. 4).
+    // "Sundials: Their Theory and Construction", Dover, 1973, the horizontal
+    // dial).
     for (const double latitude : {45.0, 41.9, -33.9, 62.0}) {
         const PlaneCase plane{latitude, 0, 0};
         const std::vector<DialLine> lines = DrawDial(Request(plane, {Family::True}), TableYear(DateSet::Zodiac));
@@ -99,7 +100,8 @@ TEST(DialGeometry, HorizontalHourLinesFollowTanXEqualsSinPhiTanH) {
 
 TEST(DialGeometry, VerticalDecliningHourLinesFollowThePublishedAngle) {
     // Vertical dial declining D west: tan X = cos phi / (sin phi sin D +
-    // cos D cot H), X from the vertical noon line (Waugh, ch. 10).
+    // cos D cot H), X from the vertical noon line (Waugh, the vertical
+    // declining dial).
     for (const PlaneCase plane :
          {PlaneCase{41.9, 20, 90}, PlaneCase{41.9, 0, 90}, PlaneCase{51.5, -35, 90}, PlaneCase{45, 10, 90}}) {
         const std::vector<DialLine> lines = DrawDial(Request(plane, {Family::True}), TableYear(DateSet::Zodiac));
