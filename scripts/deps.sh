@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and are not installed yet.
-#   scripts/deps.sh build|gui|test|fuzz|package|accuracy|soak|bench|desktops|newmachine ...
+#   scripts/deps.sh build|gui|test|fuzz|package|accuracy|soak|bench|desktops|newmachine|docs ...
 # Uses sudo when not run as root; without root and without sudo it prints the
 # one line to run as root and stops. apt-get's own lines show what it fetches
 # and sets up, one package at a time, and its errors appear in full.
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation liberfa-dev tzdata"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation liberfa-dev tzdata libcairo2-dev"
   [gui]="xvfb xauth xdotool imagemagick"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi poppler-utils"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
   [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"
@@ -17,6 +17,7 @@ declare -A groups=(
   [bench]="time hdate python3 python3-ephem"
   [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox xfwm4 icewm fluxbox weston kwin-wayland mutter sway qt6-wayland dbus at-spi2-core python3 python3-dbus adwaita-qt6 qt6-gtk-platformtheme fonts-dejavu-core libgl1-mesa-dri libegl-mesa0"
   [newmachine]="debootstrap"
+  [docs]="librsvg2-bin"
 )
 
 wanted=()

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "cli/Dial.h"
 #include "cli/Options.h"
 #include "cli/Precise.h"
 #include "cli/TableModel.h"
@@ -117,11 +118,12 @@ uscita che non si può scrivere, 2 argomenti non validi.
 
 }  // namespace
 
-std::string HelpText() { return std::string(kHelp); }
+std::string HelpText() { return std::string(kHelp) + DialHelpSummary(); }
 
 std::string VersionText() { return std::string(kProgram) + " " + VELMIRA_VERSION + "\n"; }
 
 int Run(std::span<const std::string_view> args, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
+    if (!args.empty() && args[0] == "dial") return RunDial(args.subspan(1), now, out, err);
     ParseResult parsed = ParseArguments(args);
     switch (parsed.kind) {
         case ParseResult::Kind::Help: return Written(out.Write(HelpText()), out, err);
