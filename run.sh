@@ -2,8 +2,10 @@
 # Installs what is missing, builds Velmira (Release, the program alone: no
 # tests, no benchmarks, in build/run) and starts it.
 # Without a display ($DISPLAY and $WAYLAND_DISPLAY both empty) the program is
-# started on a virtual display (Xvfb) instead: once its main window is up, a
-# screenshot is saved to build/screenshot.png and the program is ended.
+# started on a virtual display (Xvfb) instead, with a configuration folder of
+# its own (the saved inputs in ~/.config/velmira stay as they are): once its
+# main window is up, a screenshot is saved to build/screenshot.png and the
+# program is ended.
 # Each stage prints one line; the full output of a stage is shown only when
 # it fails.
 set -euo pipefail

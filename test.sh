@@ -4,7 +4,8 @@
 #   ./test.sh asan       the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./test.sh fuzz [S]   each fuzz target for S seconds (default 20)
 #   ./test.sh package    install rules, desktop/AppStream checks, the .deb installed and started
-#   ./test.sh desktops   the program on Xvfb alone, Xvfb with openbox and weston (Wayland), screenshots checked
+#   ./test.sh desktops   the program on Xvfb alone, openbox, xfwm4, icewm, fluxbox, weston, kwin, mutter, sway, dark themes,
+#                        no Liberation fonts and larger fonts; screenshots checked
 #   ./test.sh newmachine ./run.sh then ./test.sh on a brand-new minimal Debian 12, and on another one
 #                        ./test.sh then ./run.sh (debootstrap, chroot; root)
 #   ./test.sh all        all of the above, in this order (what CI runs)

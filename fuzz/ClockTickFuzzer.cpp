@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         for (Display d : {Display::Sunrise, Display::Transit, Display::Sunset}) {
             const std::string& shown = window.CaptionOf(d);
-            if (state.SunEventsDefined ? !IsClock(shown, 23) : shown != "NON DEF.")
+            if (state.Day.SunEventsDefined ? !IsClock(shown, 23) : shown != "NON DEF.")
                 Fail(c, NameOf(d) + ": sunrise, transit or sunset", shown);
         }
         if (!c.date.empty()) {
@@ -239,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (state.PreviousTimeText != before.PreviousTimeText) Fail(c, "a failed tick moved the update guard");
             continue;
         }
-        if (!SameNumbers(before, state)) Fail(c, "the tick changed a number of the state record");
+        if (!SameNumbers(before.Day, state.Day)) Fail(c, "the tick changed a number of the state record");
         if (state.PreviousTimeText != c.clock) Fail(c, "the tick did not keep its clock text");
         for (int i = 0; i < 4; ++i) {
             const int expected = writes[i] + (changed ? 1 : 0);
@@ -271,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // the poles, where sunrise and sunset lose their order.
         const long maxHours = ordinary ? (real ? 24 : kNoLimit) : kAnyHours;
         const long maxTemporary = ordinary ? (real ? 12 : kNoLimit) : kAnyHours;
-        if (state.SunEventsDefined) {
+        if (state.Day.SunEventsDefined) {
             for (Display d : {Display::Italian, Display::Babylonian}) {
                 if (!IsClock(window.CaptionOf(d), maxHours))
                     Fail(c, NameOf(d) + ": Italian or Babylonian hours", window.CaptionOf(d));

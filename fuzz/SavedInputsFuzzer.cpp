@@ -42,13 +42,13 @@ void CheckRoundTrip(std::string_view text1, std::string_view text2, std::string_
     if (line != '"' + Doubled(text1) + "\",\"" + Doubled(text2) + "\"\r\n")
         Fail("written line is not the two texts", input);
     velmira::SavedTexts back = velmira::DecodeSavedInputs(line);
-    if (back.Text1 != text1 || back.Text2 != text2) Fail("written texts do not read back", input);
+    if (back.Latitude != text1 || back.LongitudeDiff != text2) Fail("written texts do not read back", input);
     back = velmira::DecodeSavedInputs(line + std::string(rest));
-    if (back.Text1 != text1 || back.Text2 != text2) Fail("what follows the line changed the texts", input);
+    if (back.Latitude != text1 || back.LongitudeDiff != text2) Fail("what follows the line changed the texts", input);
 
     const std::string first = '"' + Doubled(text1) + "\"\r\n";
     back = velmira::DecodeSavedInputs(first);
-    if (back.Text1 != text1 || !back.Text2.empty()) Fail("a file with the first field only", input);
+    if (back.Latitude != text1 || !back.LongitudeDiff.empty()) Fail("a file with the first field only", input);
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
     const velmira::SavedTexts texts = velmira::DecodeSavedInputs(bytes);
-    if (texts.Text1.size() + texts.Text2.size() > bytes.size()) Fail("texts longer than the file", bytes);
-    if (!InFile(bytes, texts.Text1)) Fail("Text1 is not in the file", bytes);
-    if (!InFile(bytes, texts.Text2)) Fail("Text2 is not in the file", bytes);
+    if (texts.Latitude.size() + texts.LongitudeDiff.size() > bytes.size()) Fail("texts longer than the file", bytes);
+    if (!InFile(bytes, texts.Latitude)) Fail("Text1 is not in the file", bytes);
+    if (!InFile(bytes, texts.LongitudeDiff)) Fail("Text2 is not in the file", bytes);
 
     // What was read, saved again.
-    CheckRoundTrip(texts.Text1, texts.Text2, bytes, bytes);
+    CheckRoundTrip(texts.Latitude, texts.LongitudeDiff, bytes, bytes);
 
     // Any two texts: the input split at a point chosen by its first byte.
     if (size > 0) {

@@ -24,10 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system's plugins are only recommended by Qt's own packages, but
-# without them the program cannot open a window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# "Times New Roman" is drawn with its metric twin Liberation Serif.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
+# without them the program cannot open a window. The form is laid out for
+# "Times New Roman", drawn with its metric twin Liberation Serif.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The extended description of the control file (CPack indents it and puts
 # the summary above it).
 set(CPACK_PACKAGE_DESCRIPTION "Velmira shows, live, the current time of day in the seven time

@@ -4,11 +4,12 @@
     scripts/check-layers.py [SOURCE_DIR]
 
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
+  dial              core, ephemeris (sundial geometry; values in, values out)
   app               core; standard C++ only
   platform          app, core, ephemeris; POSIX (the precise model's side of
                     the window on it, and its captions, which cli shares)
   gui               platform, app, core; Qt
-  cli               platform, app, core, ephemeris
+  cli               platform, app, dial, core, ephemeris; cairo
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
 A file may include its own folder and the folders below it; core and app
@@ -19,15 +20,16 @@ import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "app": 1, "platform": 2, "gui": 3, "cli": 3, "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3, "testing": 4}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
     "ephemeris": set(),
+    "dial": {"core", "ephemeris"},
     "app": {"core"},
     "platform": {"app", "core", "ephemeris"},
     "gui": {"platform", "app", "core"},
-    "cli": {"platform", "app", "core", "ephemeris"},
+    "cli": {"platform", "app", "dial", "core", "ephemeris"},
     "testing": {"app", "core"},
 }
 # Headers in <> that a standard-C++-only layer may not include.

@@ -132,7 +132,8 @@ deb=$out/velmira_${version}-${revision}_${arch}.deb
 [[ $(dpkg-deb -f "$deb" Package) == velmira ]] || fail "package name is not velmira"
 [[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# fonts-liberation: the face the form is laid out for, not merely recommended.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
   [[ "$depends" == *"$library"* ]] || fail "Depends does not name $library: $depends"
 done
 echo "$deb"

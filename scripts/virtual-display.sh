@@ -5,7 +5,9 @@
 # Sourced:
 #   start_virtual_display [SCREEN]  starts Xvfb on a free display (SCREEN as WxHxD, default 1024x768x24);
 #                                   sets DISPLAY, XDG_RUNTIME_DIR and $work (a scratch folder)
-#   start_velmira BINARY            starts the program there; waits for its main window, sets $window and $app_pid
+#   start_velmira BINARY            starts the program there, with $work/config as its configuration folder
+#                                   (the user's saved inputs stay as they are); waits for its main window,
+#                                   sets $window and $app_pid
 #   Both are undone on exit.
 # Run:
 #   scripts/virtual-display.sh run [--screen WxHxD] -- COMMAND [ARG...]
@@ -40,7 +42,7 @@ start_virtual_display() {
 }
 
 start_velmira() {
-  QT_QPA_PLATFORM=xcb "$1" >"$work/velmira.log" 2>&1 &
+  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$1" >"$work/velmira.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do
     window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$title\$" 2>/dev/null | head -n1 || true)

@@ -25,7 +25,7 @@ bool ClockTextChanged(const SolarState& state, const std::string& timeText) {
 // Kept rule NonDefinitoUnguarded: where the sun does not rise and set, the
 // three "NON DEFINITO" captions are written on every tick, past the guard.
 bool WrittenOnEveryTick(const SolarState& state, std::size_t system) {
-    return !state.SunEventsDefined && system >= static_cast<std::size_t>(TimeSystem::Italian);
+    return !state.Day.SunEventsDefined && system >= static_cast<std::size_t>(TimeSystem::Italian);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void MainForm::Load(MainWindow& window) {
     // Error-tolerant: a step that fails is abandoned and the next one runs.
     try {
         const SavedTexts texts = ReadSavedInputs(savedInputs_);
-        window.ShowSavedTexts(texts.Text1, texts.Text2);
+        window.ShowSavedTexts(texts.Latitude, texts.LongitudeDiff);
     } catch (...) {
     }
     try {
@@ -81,7 +81,7 @@ void MainForm::Start() {
     }
     Handle([this](MainWindow& window) {
         const TypedInputs inputs = window.ReadInputs();
-        const auto press = Press(state_, {inputs.Latitude, inputs.LongitudeDiff, inputs.Date});
+        const auto press = Press(state_.Day, {inputs.Latitude, inputs.LongitudeDiff, inputs.Date});
         if (!press && !press.failure().TextsRead) return Fail(window, press.failure().FailedInput);
         const std::optional<std::string> saveError =
             WriteSavedInputs(savedInputs_, inputs.Latitude, inputs.LongitudeDiff);
@@ -90,14 +90,11 @@ void MainForm::Start() {
             return Fail(window, press.failure().FailedInput);
         }
         const PressResult& result = press.value();
-        static_cast<SolarDay&>(state_) = result.Day;
+        state_.Day = result.Day;
         latitude_ = result.Latitude;
         window.SetLiveTimer(true);
         DayCaptions captions{};
-        for (std::size_t i = 0; i < kDayValueCount; ++i) {
-            if (result.RowFound || i >= static_cast<std::size_t>(DayValue::Sunrise))
-                captions[i] = result.Values[i].Caption;
-        }
+        for (std::size_t i = 0; i < kDayValueCount; ++i) captions[i] = result.WrittenCaption(i);
         window.ShowDay(captions);
         if (saveError) window.ReportError(*saveError);
     });
@@ -126,7 +123,7 @@ void MainForm::Tick() {
     Handle([this](MainWindow& window) {
         const std::string timeText = clock_.TimeOfDayText();
         const bool changed = ClockTextChanged(state_, timeText);
-        const auto moment = ComputeMoment(state_, ReadClockText(timeText));
+        const auto moment = ComputeMoment(state_.Day, ReadClockText(timeText));
         const Moment& built = moment ? moment.value() : moment.failure().Built;
         const std::size_t count = moment ? kTimeSystemCount : moment.failure().BuiltCount;
         MomentCaptions captions{};

@@ -41,9 +41,22 @@ std::string DescribeFileError(int error) {
         case EMFILE:
         case ENFILE: return "troppi file aperti";
         case ELOOP: return "troppi collegamenti simbolici nel percorso";
+        case EBADF: return "il file non è aperto";
+        case EPIPE: return "chi legge ha chiuso la pipe";
+        case ECONNRESET: return "connessione chiusa dall'altro capo";
+        case EAGAIN: return "risorsa temporaneamente non disponibile";
+        case EINVAL: return "argomento non valido";
+        case ENXIO:
+        case ENODEV: return "dispositivo inesistente";
+        case EBUSY:
+        case ETXTBSY: return "file o dispositivo occupato";
         default: break;
     }
-    return std::string("errore di sistema ") + std::to_string(error) + " (" + std::strerror(error) + ")";
+    // Any other: its number and its symbolic name (EINTR), not the C
+    // library's English sentence.
+    std::string text = "errore di sistema " + std::to_string(error);
+    if (const char* name = ::strerrorname_np(error); name != nullptr) text += std::string(" (") + name + ")";
+    return text;
 }
 
 std::string_view OutOfMemory() { return "Memoria insufficiente per completare l'operazione."; }

@@ -109,7 +109,7 @@ SavedTexts DecodeSavedInputs(std::string_view bytes) {
     SavedTexts texts;
     FieldReader reader(bytes);
     reader.SkipToDataLine();
-    if (reader.Next(texts.Text1)) reader.Next(texts.Text2);
+    if (reader.Next(texts.Latitude)) reader.Next(texts.LongitudeDiff);
     return texts;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The saved inputs file: the texts of Text1 and Text2 kept between runs as
+// The saved inputs file: the texts of the two boxes kept between runs as
 // one line: "text1","text2" CR LF, UTF-8. A double quote inside a text is
 // written twice (as in CSV), so a text without one is written as it stands.
 // The reader also takes a file edited by hand: a byte order mark and blank
@@ -11,9 +11,10 @@
 
 namespace velmira {
 
+// The two texts as typed: the latitude's box and the longitude difference's.
 struct SavedTexts {
-    std::string Text1;
-    std::string Text2;
+    std::string Latitude;
+    std::string LongitudeDiff;
 };
 
 // Why a save failed: the system's error (an errno value), or a file in the

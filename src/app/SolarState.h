@@ -9,7 +9,8 @@
 
 namespace velmira {
 
-struct SolarState : SolarDay {
+struct SolarState {
+    SolarDay Day;                  // what the last good press left
     std::string PreviousTimeText;  // clock text at the end of the previous tick; reset by nothing
 };
 

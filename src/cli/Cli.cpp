@@ -1,14 +1,12 @@
 #include "cli/Cli.h"
 
-#include <optional>
+#include <variant>
 
-#include "app/Messages.h"
-#include "cli/Displays.h"
+#include "cli/Dial.h"
 #include "cli/Options.h"
 #include "cli/Precise.h"
-#include "cli/Table.h"
-#include "core/DateList.h"
-#include "platform/TimeZone.h"
+#include "cli/TableModel.h"
+#include "cli/TableWriter.h"
 
 #ifndef VELMIRA_VERSION
 #error "VELMIRA_VERSION must be defined by the build"
@@ -17,39 +15,8 @@
 namespace velmira::cli {
 namespace {
 
-constexpr std::string_view kProgram = "velmira-cli";
-
-int Refused(Sink& err, int status, std::string_view message) {
-    Message(err, message);
-    return status;
-}
-
-// The days of a table, one after another: one day (a label, and its date
-// when it has one), or every date of a range but 29 February.
-struct DayList {
-    std::string_view label;
-    std::optional<CalendarDate> date;
-    std::optional<CalendarDate> from, to;
-
-    // Calls each(label, date text) for each day, while it returns true.
-    template <class Each>
-    bool ForEach(Each&& each) const {
-        if (!from) return each(label, date ? date->Text() : std::string());
-        for (auto days = from->Days(); days <= to->Days(); days += std::chrono::days{1}) {
-            const CalendarDate day = CalendarDate::Of(days);
-            if (day.IsLeapDay()) continue;
-            if (!each(DateLabel(day.month, day.day), day.Text())) return false;
-        }
-        return true;
-    }
-};
-
-enum class Outcome { Done, Stopped, Failed };
-
-}  // namespace
-
-std::string HelpText() {
-    return R"(Uso: velmira-cli LUOGO GIORNO [ORA] [--format FORMATO]
+// What --help prints.
+constexpr std::string_view kHelp = R"(Uso: velmira-cli LUOGO GIORNO [ORA] [--format FORMATO]
 
 Stampa ciò che la finestra principale di Velmira mostra dopo «AVVIA»: i valori
 del giorno e, per ogni ora indicata, i sette sistemi orari, con gli stessi
@@ -148,52 +115,15 @@ Stato di uscita: 0 riuscito (anche quando chi legge l'uscita la chiude prima
 della fine), 1 errore del calcolo (un numero fuori dell'intervallo ammesso) o
 uscita che non si può scrivere, 2 argomenti non validi.
 )";
-}
 
-void Message(Sink& err, std::string_view message) {
-    std::string line;
-    line.append(kProgram).append(": ").append(message).append("\n");
-    err.Write(line);
-}
+}  // namespace
 
-int Written(Sink::Status status, const Sink& out, Sink& err) {
-    if (status == Sink::Status::Failed) {
-        err.Write(OutputFailedMessage(out.Error()));
-        return kExitFailed;
-    }
-    return kExitOk;  // written, or the reader has gone: nothing more to say
-}
-
-// The standard offset of a zone on a date, taken at its clocks' noon (or,
-// should a change of summer time skip or repeat noon, at another hour).
-std::optional<int> StandardOffsetOn(std::string_view zone, const CalendarDate& date) {
-    return StandardOffsetOnDate(zone, date.year, date.month, date.day);
-}
-
-// The longitude difference of a longitude from the meridian of a zone's
-// standard time, 15 degrees to the hour (240 seconds of time to the
-// degree), in decimal: exact for an offset of a whole number of 3 seconds
-// (every zone's today), to the nearest billionth of a degree otherwise.
-std::string LongitudeDiffText(Decimal longitude, int offsetSeconds) {
-    constexpr int kDecimals = 9;
-    const std::int64_t offset = ScaledTo(Decimal{offsetSeconds, 0}, kDecimals);
-    const std::int64_t meridian = (offset + (offset < 0 ? -120 : 120)) / 240;  // rounded half away from zero
-    return ShortDecimalText(Decimal{ScaledTo(longitude, kDecimals) - meridian, kDecimals});
-}
-
-std::string UnknownZoneMessage(std::string_view zone) {
-    return "--tz: " + Shown(zone) + " non è un fuso orario della banca dati IANA del sistema (per esempio Europe/Rome)";
-}
-
-std::string OutputFailedMessage(int error) {
-    std::string message = std::string(kProgram) + ": impossibile scrivere sullo standard output";
-    if (error != 0) message += ": " + messages::DescribeFileError(error);
-    return message + "\n";
-}
+std::string HelpText() { return std::string(kHelp) + DialHelpSummary(); }
 
 std::string VersionText() { return std::string(kProgram) + " " + VELMIRA_VERSION + "\n"; }
 
 int Run(std::span<const std::string_view> args, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
+    if (!args.empty() && args[0] == "dial") return RunDial(args.subspan(1), now, out, err);
     ParseResult parsed = ParseArguments(args);
     switch (parsed.kind) {
         case ParseResult::Kind::Help: return Written(out.Write(HelpText()), out, err);
@@ -202,119 +132,10 @@ int Run(std::span<const std::string_view> args, const std::function<LocalNow()>&
         case ParseResult::Kind::Run: break;
     }
     Options& options = parsed.options;
-    if (options.model == Model::Ephemeris) return RunPrecise(options, now, out, err);
-    const bool hasTime = options.time || options.range || options.now;
-
-    // Today, read once: for --now, and for the zone's offset of a --day.
-    std::optional<CalendarDate> today;
-    std::string todayTime;
-    if (options.now || (options.longitude && !options.date && !options.dateFrom)) {
-        const LocalNow reading = now();
-        if (options.now && reading.month == 2 && reading.day == 29) {
-            return Refused(err, kExitBadInput,
-                           "--now: oggi è il 29 febbraio, che non è nell'elenco dei giorni: "
-                           "usare --day 28-FEB oppure --day 01-MAR");
-        }
-        const bool needsClock = options.now && !options.time && !options.range;
-        if (DateLabel(reading.month, reading.day).empty() || (needsClock && !IsPlausibleClockText(reading.timeText))) {
-            return Refused(err, kExitFailed, "--now: impossibile leggere la data e l'ora dell'orologio di sistema");
-        }
-        today = CalendarDate{reading.year, reading.month, reading.day};
-        if (options.now) options.dayLabel.assign(DateLabel(reading.month, reading.day));
-        if (needsClock) todayTime = reading.timeText;
-    }
-
-    PlaceAxis latitudes{options.latitude, options.latitudes};
-    PlaceAxis longitudeDiffs{options.longitudeDiff, options.longitudeDiffs};
-    if (options.longitude) {
-        const CalendarDate first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : *today;
-        const std::optional<int> offset = StandardOffsetOn(options.zone, first);
-        if (!offset) {
-            return Refused(err, kExitBadInput, UnknownZoneMessage(options.zone));
-        }
-        longitudeDiffs.text = LongitudeDiffText(*options.longitude, *offset);
-    }
-
-    DayList days{options.dayLabel, options.date ? options.date : (options.now ? today : std::nullopt), options.dateFrom,
-                 options.dateTo};
-
-    TableShape shape;
-    shape.format = options.format;
-    const bool onePlaceOneDay = !options.latitudes && !options.longitudeDiffs && !options.dateFrom;
-    shape.layout =
-        onePlaceOneDay && (hasTime || options.format != Format::Csv) ? Layout::OnePlaceOneDay : Layout::Table;
-    shape.dates = days.date.has_value() || options.dateFrom.has_value();
-    shape.times = hasTime;
-    shape.oneMoment = !options.range;
-    shape.latitudeWidth = latitudes.Width();
-    shape.longitudeDiffWidth = longitudeDiffs.Width();
-
-    // The clock texts of the rows: one, or those of a range.
-    const std::string_view oneTime = options.time ? std::string_view(*options.time) : std::string_view(todayTime);
-    const int timeCount = options.range ? options.range->Count() : 1;
-    char rangeTime[8];
-    const auto timeAt = [&](int k) {
-        if (!options.range) return oneTime;
-        WriteClockText(options.range->At(k), rangeTime);
-        return std::string_view(rangeTime, sizeof rangeTime);
-    };
-
-    Displays displays;
-    // The text of one day's range of times lines its columns up with the
-    // widest caption of each, found by a first pass over the day.
-    TimeWidths widths = TitleWidths();
-    if (shape.layout == Layout::OnePlaceOneDay && shape.format == Format::Text && options.range) {
-        if (!displays.StartDay(latitudes.text, longitudeDiffs.text, options.dayLabel)) {
-            return Refused(err, kExitFailed, displays.Error());
-        }
-        for (int k = 0; k < timeCount; ++k) {
-            if (!displays.AtTime(timeAt(k))) return Refused(err, kExitFailed, displays.Error());
-            Widen(widths, displays.Times());
-        }
-    }
-
-    if (options.dateFrom && HasLeapDay(*options.dateFrom, *options.dateTo)) {
-        Message(err, "nota: il 29 febbraio non è nell'elenco dei giorni, e l'intervallo di date lo salta");
-    }
-
-    OutputBuffer buffer(out);
-    const std::unique_ptr<RowWriter> writer = MakeRowWriter(shape, buffer, widths);
-    Outcome outcome = Outcome::Done;
-    std::string latitude, longitudeDiff;
-    for (std::uint64_t i = 0; i < latitudes.Count() && outcome == Outcome::Done; ++i) {
-        latitude = latitudes.TextAt(i);
-        for (std::uint64_t j = 0; j < longitudeDiffs.Count() && outcome == Outcome::Done; ++j) {
-            longitudeDiff = longitudeDiffs.TextAt(j);
-            days.ForEach([&](std::string_view label, const std::string& date) {
-                if (!displays.StartDay(latitude, longitudeDiff, label)) {
-                    outcome = Outcome::Failed;
-                    return false;
-                }
-                writer->Day(RowNames{date, label, latitude, longitudeDiff}, displays.Day(), displays.DayValues());
-                if (!hasTime && !buffer.RowDone()) outcome = Outcome::Stopped;
-                for (int k = 0; hasTime && k < timeCount && outcome == Outcome::Done; ++k) {
-                    const std::string_view time = timeAt(k);
-                    if (!displays.AtTime(time)) {
-                        outcome = Outcome::Failed;
-                    } else {
-                        writer->Moment(time, displays.Times(), displays.TimeValues());
-                        if (!buffer.RowDone()) outcome = Outcome::Stopped;
-                    }
-                }
-                return outcome == Outcome::Done;
-            });
-        }
-    }
-    if (outcome == Outcome::Failed) {
-        // What was computed since the output was last handed on is dropped:
-        // a short table fails with nothing on standard output.
-        return Refused(err, kExitFailed, displays.Error());
-    }
-    if (outcome == Outcome::Done) {
-        writer->End();
-        buffer.Flush();
-    }
-    return Written(buffer.Status(), out, err);
+    auto planned = options.model == Model::Ephemeris ? PlanEphemerisModel(options, now) : PlanTableModel(options, now);
+    if (const auto* refusal = std::get_if<Refusal>(&planned)) return Refused(err, refusal->status, refusal->message);
+    ModelRun& run = std::get<ModelRun>(planned);
+    return WriteTable(run.plan, *run.source, out, err);
 }
 
 RunOutput Run(std::span<const std::string_view> args, const std::function<LocalNow()>& now) {

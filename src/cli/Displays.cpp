@@ -1,55 +1,31 @@
 #include "cli/Displays.h"
 
-#include <cmath>
-#include <initializer_list>
-
 #include "app/Display.h"
 #include "app/Messages.h"
 #include "core/ClockText.h"
+#include "core/LineBreaks.h"
 
 namespace velmira::cli {
 namespace {
 
-// A text as the window's multi-line boxes hand it to the core: every line
-// break (a line feed, U+2028 or U+2029) as carriage return + line feed; a
-// carriage return + line feed stays one line break.
-void AsTyped(std::string_view text, std::string& typed) {
-    typed.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("\r\n") || rest.starts_with("\u2028") || rest.starts_with("\u2029")) {
-            typed += "\r\n";
-            i += rest[0] == '\r' ? 1 : 2;
-        } else if (rest[0] == '\n') {
-            typed += "\r\n";
-        } else {
-            typed += rest[0];
-        }
-    }
-}
-
-// The text as typed, converted again only when it differs from the last.
+// The text as the window's boxes hand it to the core, converted again only
+// when it differs from the last.
 void Type(std::string_view text, std::string& last, std::string& typed) {
     if (text == last) return;
     last.assign(text);
-    AsTyped(text, typed);
+    ToCoreLineBreaks(text, typed);
 }
 
 Display DayDisplay(std::size_t i) { return DisplayOf(static_cast<DayValue>(i)); }
 Display TimeDisplay(std::size_t i) { return DisplayOf(static_cast<TimeSystem>(i)); }
 
-// The captions and numbers of shown values; the numbers of `wrapped` as
-// hours within the day, as their captions wrap them into it.
-template <std::size_t N, class Which>
+// The captions and numbers of shown values.
+template <std::size_t N>
 void Take(const std::array<Shown, N>& shown, std::array<std::string_view, N>& captions,
-          std::array<std::optional<double>, N>& values, std::initializer_list<Which> wrapped) {
+          std::array<std::optional<double>, N>& values) {
     for (std::size_t i = 0; i < N; ++i) {
         captions[i] = shown[i].Caption;
         values[i] = shown[i].Value;
-    }
-    for (const Which which : wrapped) {
-        std::optional<double>& hours = values[static_cast<std::size_t>(which)];
-        if (hours) hours = *hours - 24 * std::floor(*hours / 24);
     }
 }
 
@@ -69,10 +45,7 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
         return false;
     }
     press_ = std::move(press.value());
-    Take(press_->Values, dayCaptions_, dayValues_, {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset});
-    // The equation of time's caption shows true minus mean solar time.
-    std::optional<double>& equation = dayValues_[static_cast<std::size_t>(DayValue::EquationOfTime)];
-    if (equation) equation = -*equation;
+    Take(press_->Values, dayCaptions_, dayValues_);
     return true;
 }
 
@@ -83,9 +56,7 @@ bool Displays::AtTime(std::string_view time) {
         return false;
     }
     moment_ = std::move(moment.value());
-    // The four continuous times: their captions wrap them into the day.
-    Take(moment_->Systems, timeCaptions_, timeValues_,
-         {TimeSystem::ZoneMean, TimeSystem::LocalMean, TimeSystem::LocalTrue, TimeSystem::Sidereal});
+    Take(moment_->Systems, timeCaptions_, timeValues_);
     return true;
 }
 

@@ -27,8 +27,8 @@ std::string_view DayKey(std::size_t i);
 std::string_view TimeTitle(std::size_t i);
 std::string_view TimeKey(std::size_t i);
 
-using DayCaptions = std::array<std::string_view, kDayDisplays>;
-using TimeCaptions = std::array<std::string_view, kTimeDisplays>;
+using DayCaptionTexts = std::array<std::string_view, kDayDisplays>;
+using TimeCaptionTexts = std::array<std::string_view, kTimeDisplays>;
 // The numbers behind the captions, unrounded, in the captions' units and
 // signs: degrees for the declination, minutes for the equation of time
 // (true minus mean solar time, as its caption shows it) and the longitude
@@ -46,13 +46,13 @@ public:
     // `dayLabel` must be a label of the date list. False, with Error(), when
     // a number is out of range.
     bool StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel);
-    const DayCaptions& Day() const { return dayCaptions_; }
+    const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
     // The moment at this clock text, after StartDay. False, with Error(),
     // when a number is out of range.
     bool AtTime(std::string_view time);
-    const TimeCaptions& Times() const { return timeCaptions_; }
+    const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
 
     const std::string& Error() const { return error_; }
@@ -62,9 +62,9 @@ private:
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
     std::optional<PressResult> press_;
     std::optional<Moment> moment_;
-    DayCaptions dayCaptions_{};
+    DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};
-    TimeCaptions timeCaptions_{};
+    TimeCaptionTexts timeCaptions_{};
     TimeNumbers timeValues_{};
     std::string error_;
 };

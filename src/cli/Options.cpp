@@ -124,7 +124,7 @@ private:
 };
 
 std::string NotADecimal(std::string_view option, std::string_view text) {
-    return std::string(option) + ": " + Shown(text) +
+    return std::string(option) + ": " + Quoted(text) +
            " non è un numero (cifre con «.» come separatore decimale e un segno facoltativo, al più 9 cifre "
            "prima e 9 dopo il punto, per esempio -12.5)";
 }
@@ -153,7 +153,7 @@ std::optional<std::string> ReadGrid(Values& values, const GridNames& names, std:
     if (!b) return NotADecimal(names.to, toText);
     const std::optional<Decimal> s = ParseDecimal(stepText);
     if (!s) return NotADecimal(names.step, stepText);
-    if (s->scaled <= 0) return names.step + ": " + Shown(stepText) + " non è un passo maggiore di zero";
+    if (s->scaled <= 0) return names.step + ": " + Quoted(stepText) + " non è un passo maggiore di zero";
     const int decimals = std::max({a->decimals, b->decimals, s->decimals});
     if (ScaledTo(*b, decimals) < ScaledTo(*a, decimals)) {
         return "l'intervallo va a ritroso: " + names.to + " " + toText + " viene prima di " + names.from + " " +
@@ -164,18 +164,19 @@ std::optional<std::string> ReadGrid(Values& values, const GridNames& names, std:
 }
 
 // A date option's text as a date of the calendar, or the message that says why not.
-std::optional<std::string> ReadDate(std::string_view option, std::string_view text, CalendarDate& date) {
+std::optional<std::string> ReadDate(std::string_view option, std::string_view text, year_month_day& date) {
     const std::string where = std::string(option) + ": ";
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && AllDigits(text.substr(0, 4)) &&
                         AllDigits(text.substr(5, 2)) && AllDigits(text.substr(8, 2));
-    if (!shaped) return where + Shown(text) + " non è una data nella forma AAAA-MM-GG";
-    date.year = Digits(text, 0, 4);
-    date.month = Digits(text, 5, 2);
-    date.day = Digits(text, 8, 2);
-    if (date.month < 1 || date.month > 12) return where + Shown(text) + " ha un mese fuori da 01-12";
-    if (date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {
-        return where + Shown(text) + " non esiste: il mese ha " + std::to_string(DaysInMonth(date.year, date.month)) +
-               " giorni";
+    if (!shaped) return where + Quoted(text) + " non è una data nella forma AAAA-MM-GG";
+    const std::chrono::year year{Digits(text, 0, 4)};
+    const std::chrono::month month{static_cast<unsigned>(Digits(text, 5, 2))};
+    const std::chrono::day day{static_cast<unsigned>(Digits(text, 8, 2))};
+    if (!month.ok()) return where + Quoted(text) + " ha un mese fuori da 01-12";
+    date = year / month / day;
+    if (!date.ok()) {
+        const unsigned days = static_cast<unsigned>((year / month / std::chrono::last).day());
+        return where + Quoted(text) + " non esiste: il mese ha " + std::to_string(days) + " giorni";
     }
     return std::nullopt;
 }
@@ -228,7 +229,7 @@ std::optional<std::string> ReadPlaceNumbers(Values& values, Options& options) {
         return scaled >= -limit * kDegrees && scaled <= limit * kDegrees;
     };
     const auto outside = [](std::string_view option, std::string_view text, std::string_view range) {
-        return std::string(option) + ": " + Shown(text) + " è fuori dall'intervallo " + std::string(range) +
+        return std::string(option) + ": " + Quoted(text) + " è fuori dall'intervallo " + std::string(range) +
                " dei gradi";
     };
     if (options.latitudes) {
@@ -257,7 +258,7 @@ std::uint64_t SaturatingProduct(std::initializer_list<std::uint64_t> factors) {
 
 }  // namespace
 
-std::string Shown(std::string_view text) {
+std::string Quoted(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "«";
     std::size_t characters = 0;
@@ -283,9 +284,9 @@ bool IsPlausibleClockText(std::string_view text) { return ClockFieldsAt(text, fa
 
 std::optional<int> ParseClockTime(std::string_view text) { return ClockFieldsAt(text, true); }
 
-std::uint64_t DaysOf(Model model, const CalendarDate& from, const CalendarDate& to) {
+std::uint64_t DaysOf(Model model, const year_month_day& from, const year_month_day& to) {
     if (model == Model::Table) return DayCount(from, to);
-    return static_cast<std::uint64_t>((to.Days() - from.Days()).count() + 1);
+    return static_cast<std::uint64_t>((std::chrono::sys_days{to} - std::chrono::sys_days{from}).count() + 1);
 }
 
 double ValueOf(Decimal value) {
@@ -299,12 +300,79 @@ std::string LeapDayMessage(std::string_view where) {
     return std::string(where) + "il 29 febbraio non è nell'elenco dei giorni: usare «28-FEB» oppure «01-MAR»";
 }
 
-ParseResult ParseArguments(std::span<const std::string_view> args) {
+namespace {
+
+// The options whose value is one of a few words, each word setting the
+// options its way.
+struct Word {
+    std::string_view text;
+    void (*set)(Options&);
+};
+struct Choice {
+    std::string_view option;
+    std::array<Word, 3> words;  // an empty text ends the list
+    std::string_view refusal;   // after the value: what it is not
+};
+// clang-format off
+constexpr std::array<Choice, 3> kChoices{{
+    {"--model",
+     {{{"table", [](Options& o) { o.model = Model::Table; }},
+       {"ephemeris", [](Options& o) { o.model = Model::Ephemeris; }}}},
+     " non è un modello (table, la tabella della finestra, o ephemeris, le effemeridi)"},
+    {"--horizon",
+     {{{"almanac", [](Options& o) { o.horizon = ephemeris::Horizon::Almanac; }},
+       {"geometric", [](Options& o) { o.horizon = ephemeris::Horizon::Geometric; }}}},
+     " non è un orizzonte (almanac, il bordo superiore del Sole con la rifrazione, o geometric, il centro del "
+     "Sole sull'orizzonte matematico)"},
+    {"--format",
+     {{{"text", [](Options& o) { o.format = Format::Text; }},
+       {"csv", [](Options& o) { o.format = Format::Csv; }},
+       {"json", [](Options& o) { o.format = Format::Json; }}}},
+     " non è un formato (text, csv o json)"},
+}};
+// clang-format on
+
+// The value of an option, checked as it is read (the first refusal is that
+// of the first option, in the order given); the message when it cannot be
+// used.
+std::optional<std::string> ReadValue(std::string_view name, std::string_view value, Options& options) {
+    for (const Choice& choice : kChoices) {
+        if (name != choice.option) continue;
+        for (const Word& word : choice.words) {
+            if (!word.text.empty() && word.text == value) {
+                word.set(options);
+                return std::nullopt;
+            }
+        }
+        return std::string(name) + ": " + Quoted(value) + std::string(choice.refusal);
+    }
+    if (name == "--lat" || name == "--lon-diff") {
+        if (!IsValidUtf8(value)) return std::string(name) + ": il testo non è UTF-8 valido";
+        (name == "--lat" ? options.latitude : options.longitudeDiff).assign(value);
+    } else if (name == "--day") {
+        if (value == "29-FEB") return LeapDayMessage("--day: ");
+        if (!InDateList(value)) {
+            return "--day: " + Quoted(value) + " non è un giorno dell'elenco, che va da «01-GEN» a «31-DIC»";
+        }
+        options.dayLabel.assign(value);
+    } else if (name == "--time") {
+        if (!IsPlausibleClockText(value)) {
+            return "--time: " + Quoted(value) +
+                   " non è un'ora dell'orologio (ore, minuti e secondi come 9:04:05 o 09:04:05, da 0:00:00 a 23:59:59)";
+        }
+        options.time.emplace(value);
+    }
+    return std::nullopt;
+}
+
+// The arguments one by one: --name VALUE or --name=VALUE, each valued
+// option once, and the options without a value. Help and Version end the
+// reading; Invalid with the message of the first argument that cannot be
+// used.
+ParseResult Tokenize(std::span<const std::string_view> args, Values& values) {
     ParseResult result;
     result.kind = ParseResult::Kind::Run;
     Options& options = result.options;
-    Values values;
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         std::optional<std::string_view> inlineValue;
@@ -314,7 +382,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args) {
                 name = name.substr(0, equals);
             }
         } else if (name != "-h") {
-            return Invalid("argomento inatteso: " + Shown(name) + " (le opzioni cominciano con --)");
+            return Invalid("argomento inatteso: " + Quoted(name) + " (le opzioni cominciano con --)");
         }
 
         // Options without a value.
@@ -329,194 +397,168 @@ ParseResult ParseArguments(std::span<const std::string_view> args) {
 
         std::optional<std::string>* slot = values.Slot(name);
         if (slot == nullptr) {
-            return Invalid("opzione sconosciuta: " + Shown(name) + " (velmira-cli --help elenca le opzioni)");
+            return Invalid("opzione sconosciuta: " + Quoted(name) + " (velmira-cli --help elenca le opzioni)");
         }
-        std::string_view value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return Invalid("manca il valore dell'opzione " + std::string(name));
-        }
+        if (!inlineValue && i + 1 == args.size()) return Invalid("manca il valore dell'opzione " + std::string(name));
+        const std::string_view value = inlineValue ? *inlineValue : args[++i];
         if (slot->has_value()) return Invalid("l'opzione " + std::string(name) + " è indicata più volte");
         slot->emplace(value);
-
-        if (name == "--lat" || name == "--lon-diff") {
-            if (!IsValidUtf8(value)) return Invalid(std::string(name) + ": il testo non è UTF-8 valido");
-            (name == "--lat" ? options.latitude : options.longitudeDiff).assign(value);
-        } else if (name == "--day") {
-            if (value == "29-FEB") return Invalid(LeapDayMessage("--day: "));
-            if (!InDateList(value)) {
-                return Invalid("--day: " + Shown(value) +
-                               " non è un giorno dell'elenco, che va da «01-GEN» a «31-DIC»");
-            }
-            options.dayLabel.assign(value);
-        } else if (name == "--time") {
-            if (!IsPlausibleClockText(value)) {
-                return Invalid("--time: " + Shown(value) +
-                               " non è un'ora dell'orologio (ore, minuti e secondi come 9:04:05 o 09:04:05, da 0:00:00 "
-                               "a 23:59:59)");
-            }
-            options.time.emplace(value);
-        } else if (name == "--model") {
-            if (value == "table")
-                options.model = Model::Table;
-            else if (value == "ephemeris")
-                options.model = Model::Ephemeris;
-            else
-                return Invalid("--model: " + Shown(value) +
-                               " non è un modello (table, la tabella della finestra, o ephemeris, le effemeridi)");
-        } else if (name == "--horizon") {
-            if (value == "almanac")
-                options.horizon = ephemeris::Horizon::Almanac;
-            else if (value == "geometric")
-                options.horizon = ephemeris::Horizon::Geometric;
-            else
-                return Invalid("--horizon: " + Shown(value) +
-                               " non è un orizzonte (almanac, il bordo superiore del Sole con la rifrazione, o "
-                               "geometric, il centro del Sole sull'orizzonte matematico)");
-        } else if (name == "--format") {
-            if (value == "text")
-                options.format = Format::Text;
-            else if (value == "csv")
-                options.format = Format::Csv;
-            else if (value == "json")
-                options.format = Format::Json;
-            else
-                return Invalid("--format: " + Shown(value) + " non è un formato (text, csv o json)");
-        }
+        if (auto error = ReadValue(name, value, options)) return Invalid(std::move(*error));
     }
+    return result;
+}
 
+// The latitude: one text or a grid.
+std::optional<std::string> ReadLatitude(Values& values, Options& options) {
     const GridNames latGrid("--lat");
-    const GridNames lonDiffGrid("--lon-diff");
-    const bool ephemeris = options.model == Model::Ephemeris;
-    if (auto error = CheckModel(values, options.model, lonDiffGrid)) return Invalid(std::move(*error));
-
-    // The latitude: one text or a grid.
     if (values.Has("--lat") && latGrid.AnyIn(values)) {
-        return Invalid("la latitudine va indicata una volta sola: --lat oppure --lat-from, --lat-to e --lat-step");
+        return std::string("la latitudine va indicata una volta sola: --lat oppure --lat-from, --lat-to e --lat-step");
     }
     if (!values.Has("--lat") && !latGrid.AnyIn(values)) {
-        return Invalid(
+        return std::string(
             "manca l'opzione --lat (la latitudine in gradi, per esempio --lat 45; "
             "per una griglia --lat-from, --lat-to e --lat-step)");
     }
-    if (latGrid.AnyIn(values)) {
-        if (auto error = ReadGrid(values, latGrid, options.latitudes)) return Invalid(std::move(*error));
-    }
+    if (latGrid.AnyIn(values)) return ReadGrid(values, latGrid, options.latitudes);
+    return std::nullopt;
+}
 
-    // The longitude difference: one text, a grid, or a longitude and its zone.
+// The longitude difference: one text, a grid, or a longitude and its zone;
+// with the ephemeris model the place as numbers.
+std::optional<std::string> ReadLongitude(Values& values, Options& options, const GridNames& lonDiffGrid) {
     const bool lonGrid = lonDiffGrid.AnyIn(values);
     const bool lonZone = values.Has("--lon") || values.Has("--tz");
     if (int{values.Has("--lon-diff")} + int{lonGrid} + int{lonZone} > 1) {
-        return Invalid(
+        return std::string(
             "la differenza di longitudine va indicata una volta sola: --lon-diff, "
             "--lon-diff-from con --lon-diff-to e --lon-diff-step, oppure --lon con --tz");
     }
     if (!values.Has("--lon-diff") && !lonGrid && !lonZone) {
-        return Invalid(
+        return std::string(
             "manca l'opzione --lon-diff (la differenza di longitudine dal meridiano del fuso, "
             "per esempio --lon-diff 0; oppure --lon con --tz)");
     }
-    if (lonGrid) {
-        if (auto error = ReadGrid(values, lonDiffGrid, options.longitudeDiffs)) return Invalid(std::move(*error));
+    if (lonGrid) return ReadGrid(values, lonDiffGrid, options.longitudeDiffs);
+    if (!lonZone) return std::nullopt;
+    if (!values.Has("--tz")) {
+        return std::string("--lon va indicata con --tz, il fuso orario del luogo (per esempio --tz Europe/Rome)");
     }
-    if (lonZone) {
-        if (!values.Has("--tz")) {
-            return Invalid("--lon va indicata con --tz, il fuso orario del luogo (per esempio --tz Europe/Rome)");
-        }
-        if (!values.Has("--lon")) {
-            return Invalid("--tz va indicato con --lon, la longitudine del luogo (per esempio --lon 12.48)");
-        }
-        options.longitude = ParseDecimal(values.Of("--lon"));
-        if (!options.longitude) return Invalid(NotADecimal("--lon", values.Of("--lon")));
-        options.zone = values.Of("--tz");
+    if (!values.Has("--lon")) {
+        return std::string("--tz va indicato con --lon, la longitudine del luogo (per esempio --lon 12.48)");
     }
-    if (ephemeris) {
-        if (auto error = ReadPlaceNumbers(values, options)) return Invalid(std::move(*error));
-    }
+    options.longitude = ParseDecimal(values.Of("--lon"));
+    if (!options.longitude) return NotADecimal("--lon", values.Of("--lon"));
+    options.zone = values.Of("--tz");
+    return std::nullopt;
+}
 
-    // The day: one label, one date, today, or a range of dates.
+// A range of dates: both ends, forwards, not 29 February alone.
+std::optional<std::string> ReadDateRange(Values& values, Options& options) {
+    if (!(values.Has("--date-from") && values.Has("--date-to"))) {
+        return std::string("--date-from e --date-to vanno indicati insieme");
+    }
+    year_month_day from, to;
+    if (auto error = ReadDate("--date-from", values.Of("--date-from"), from)) return error;
+    if (auto error = ReadDate("--date-to", values.Of("--date-to"), to)) return error;
+    if (std::chrono::sys_days{to} < std::chrono::sys_days{from}) {
+        return "l'intervallo di date va a ritroso: --date-to " + values.Of("--date-to") +
+               " viene prima di --date-from " + values.Of("--date-from");
+    }
+    if (DaysOf(options.model, from, to) == 0) {
+        return std::string("l'intervallo di date contiene solo il 29 febbraio, che non è nell'elenco dei giorni");
+    }
+    options.dateFrom = from;
+    options.dateTo = to;
+    return std::nullopt;
+}
+
+// The day: one label, one date, today, or a range of dates.
+std::optional<std::string> ReadDay(Values& values, Options& options) {
     const bool dateRange = values.Has("--date-from") || values.Has("--date-to");
     const int daySources = int{values.Has("--day")} + int{values.Has("--date")} + int{options.now} + int{dateRange};
-    if (daySources == 0) {
-        return Invalid("manca il giorno: indicare --day, --date, --now oppure --date-from e --date-to");
-    }
+    if (daySources == 0)
+        return std::string("manca il giorno: indicare --day, --date, --now oppure --date-from e --date-to");
     if (daySources > 1) {
-        return Invalid(
+        return std::string(
             "il giorno va indicato una volta sola: --day, --date, --now e --date-from/--date-to si escludono");
     }
     if (values.Has("--date")) {
-        CalendarDate date;
-        if (auto error = ReadDate("--date", values.Of("--date"), date)) return Invalid(std::move(*error));
-        if (date.IsLeapDay() && !ephemeris) return Invalid(LeapDayMessage("--date: "));
-        options.dayLabel.assign(DateLabel(date.month, date.day));
+        year_month_day date;
+        if (auto error = ReadDate("--date", values.Of("--date"), date)) return error;
+        if (IsLeapDay(date) && options.model != Model::Ephemeris) return LeapDayMessage("--date: ");
+        options.dayLabel.assign(DateLabel(MonthOf(date), DayOf(date)));
         options.date = date;
     }
-    if (dateRange) {
-        if (!(values.Has("--date-from") && values.Has("--date-to"))) {
-            return Invalid("--date-from e --date-to vanno indicati insieme");
-        }
-        CalendarDate from, to;
-        if (auto error = ReadDate("--date-from", values.Of("--date-from"), from)) return Invalid(std::move(*error));
-        if (auto error = ReadDate("--date-to", values.Of("--date-to"), to)) return Invalid(std::move(*error));
-        if (to.Days() < from.Days()) {
-            return Invalid("l'intervallo di date va a ritroso: --date-to " + values.Of("--date-to") +
-                           " viene prima di --date-from " + values.Of("--date-from"));
-        }
-        if (DaysOf(options.model, from, to) == 0) {
-            return Invalid("l'intervallo di date contiene solo il 29 febbraio, che non è nell'elenco dei giorni");
-        }
-        options.dateFrom = from;
-        options.dateTo = to;
-    }
+    if (dateRange) return ReadDateRange(values, options);
+    return std::nullopt;
+}
 
-    // The time: none (the day values only), one, or a range within the day.
+// A step of whole seconds; a step longer than a day gives the same single
+// row as a step of a day.
+int StepSeconds(std::string_view text) {
+    int step = 0;
+    for (const char c : text) {
+        step = step * 10 + (c - '0');
+        if (step > kSecondsPerDay) return kSecondsPerDay;
+    }
+    return step;
+}
+
+// The time: none (the day values only), one, or a range within the day.
+std::optional<std::string> ReadTime(Values& values, Options& options) {
     const bool anyRange = values.Has("--from") || values.Has("--to") || values.Has("--step");
-    if (options.time && anyRange) return Invalid("--time e --from/--to/--step si escludono");
-    if (anyRange) {
-        if (!(values.Has("--from") && values.Has("--to") && values.Has("--step"))) {
-            return Invalid("--from, --to e --step vanno indicati insieme");
-        }
-        const std::string& fromText = values.Of("--from");
-        const std::string& toText = values.Of("--to");
-        const std::string& stepText = values.Of("--step");
-        const std::optional<int> from = ParseClockTime(fromText);
-        if (!from) return Invalid("--from: " + Shown(fromText) + " non è un'ora H:MM:SS o HH:MM:SS valida");
-        const std::optional<int> to = ParseClockTime(toText);
-        if (!to) return Invalid("--to: " + Shown(toText) + " non è un'ora H:MM:SS o HH:MM:SS valida");
-        if (!AllDigits(stepText) || std::all_of(stepText.begin(), stepText.end(), [](char c) { return c == '0'; })) {
-            return Invalid("--step: " + Shown(stepText) + " non è un numero intero positivo di secondi");
-        }
-        if (*to < *from) {
-            return Invalid("l'intervallo attraversa la mezzanotte: --to " + toText + " viene prima di --from " +
-                           fromText);
-        }
-        // A step longer than a day gives the same single row as a step of a day.
-        int step = 0;
-        for (const char c : stepText) {
-            step = step * 10 + (c - '0');
-            if (step > kSecondsPerDay) {
-                step = kSecondsPerDay;
-                break;
-            }
-        }
-        options.range = TimeRange{*from, *to, step};
+    if (options.time && anyRange) return std::string("--time e --from/--to/--step si escludono");
+    if (!anyRange) return std::nullopt;
+    if (!(values.Has("--from") && values.Has("--to") && values.Has("--step"))) {
+        return std::string("--from, --to e --step vanno indicati insieme");
     }
+    const std::string& fromText = values.Of("--from");
+    const std::string& toText = values.Of("--to");
+    const std::string& stepText = values.Of("--step");
+    const std::optional<int> from = ParseClockTime(fromText);
+    if (!from) return "--from: " + Quoted(fromText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
+    const std::optional<int> to = ParseClockTime(toText);
+    if (!to) return "--to: " + Quoted(toText) + " non è un'ora H:MM:SS o HH:MM:SS valida";
+    if (!AllDigits(stepText) || std::all_of(stepText.begin(), stepText.end(), [](char c) { return c == '0'; })) {
+        return "--step: " + Quoted(stepText) + " non è un numero intero positivo di secondi";
+    }
+    if (*to < *from) {
+        return "l'intervallo attraversa la mezzanotte: --to " + toText + " viene prima di --from " + fromText;
+    }
+    options.range = TimeRange{*from, *to, StepSeconds(stepText)};
+    return std::nullopt;
+}
 
+// At most kMaxRows rows.
+std::optional<std::string> CheckRowCount(const Options& options) {
     const std::uint64_t rows = SaturatingProduct({
         options.latitudes ? options.latitudes->Count() : 1,
         options.longitudeDiffs ? options.longitudeDiffs->Count() : 1,
         options.dateFrom ? DaysOf(options.model, *options.dateFrom, *options.dateTo) : 1,
         options.range ? static_cast<std::uint64_t>(options.range->Count()) : 1,
     });
-    if (rows > kMaxRows) {
-        return Invalid(
-            "la tabella avrebbe " +
-            (rows == std::numeric_limits<std::uint64_t>::max() ? std::string("troppe") : std::to_string(rows)) +
-            " righe, più delle 100000000 ammesse: restringere gli intervalli o allungare i passi");
-    }
+    if (rows <= kMaxRows) return std::nullopt;
+    return "la tabella avrebbe " +
+           (rows == std::numeric_limits<std::uint64_t>::max() ? std::string("troppe") : std::to_string(rows)) +
+           " righe, più delle 100000000 ammesse: restringere gli intervalli o allungare i passi";
+}
+
+}  // namespace
+
+ParseResult ParseArguments(std::span<const std::string_view> args) {
+    Values values;
+    ParseResult result = Tokenize(args, values);
+    if (result.kind != ParseResult::Kind::Run) return result;
+    Options& options = result.options;
+    const GridNames lonDiffGrid("--lon-diff");
+    std::optional<std::string> error = CheckModel(values, options.model, lonDiffGrid);
+    if (!error) error = ReadLatitude(values, options);
+    if (!error) error = ReadLongitude(values, options, lonDiffGrid);
+    if (!error && options.model == Model::Ephemeris) error = ReadPlaceNumbers(values, options);
+    if (!error) error = ReadDay(values, options);
+    if (!error) error = ReadTime(values, options);
+    if (!error) error = CheckRowCount(options);
+    if (error) return Invalid(std::move(*error));
     return result;
 }
 

@@ -30,9 +30,9 @@ struct Options {
     std::string zone;
     // Day: --day or --date (dayLabel and, for --date, date), --now, or a
     // range of dates.
-    std::string dayLabel;              // empty with --now until resolved, and for a range
-    std::optional<CalendarDate> date;  // --date
-    std::optional<CalendarDate> dateFrom, dateTo;
+    std::string dayLabel;                // empty with --now until resolved, and for a range
+    std::optional<year_month_day> date;  // --date
+    std::optional<year_month_day> dateFrom, dateTo;
     bool now = false;  // --now: today's date, and the time of day unless one is given
     // Time: nothing (the day values only), --time, or a range.
     std::optional<std::string> time;  // --time, the clock text as given
@@ -63,14 +63,14 @@ std::optional<int> ParseClockTime(std::string_view text);
 // A user's text inside a one-line message: quoted, control characters
 // escaped, and beyond its first 40 characters cut short with "…" (a
 // character being a UTF-8 sequence, never split).
-std::string Shown(std::string_view text);
+std::string Quoted(std::string_view text);
 
 // The message for the one day of the calendar that has no entry.
 std::string LeapDayMessage(std::string_view where);
 
 // The days of a range as a model counts them: every date for the
 // ephemeris, all but 29 February for the table.
-std::uint64_t DaysOf(Model model, const CalendarDate& from, const CalendarDate& to);
+std::uint64_t DaysOf(Model model, const year_month_day& from, const year_month_day& to);
 
 // The value of a decimal as a double: the nearest to scaled / 10^decimals.
 double ValueOf(Decimal value);

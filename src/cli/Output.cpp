@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/Captions.h"
+
 namespace velmira::cli {
 namespace {
 
@@ -69,11 +71,11 @@ public:
         for (std::size_t i = 0; i < kTimeDisplays; ++i) titleWidth_ = std::max(titleWidth_, TimeTitle(i).size());
     }
 
-    void Day(const RowNames&, const DayCaptions& day, const DayNumbers&) override {
+    void Day(const RowNames&, const DayCaptionTexts& day, const DayNumbers&) override {
         for (std::size_t i = 0; i < kDayDisplays; ++i) Line(DayTitle(i), day[i]);
     }
 
-    void Moment(std::string_view, const TimeCaptions& times, const TimeNumbers&) override {
+    void Moment(std::string_view, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         if (oneMoment_) {
             out += '\n';
@@ -112,7 +114,7 @@ class CsvOneDay : public RowWriter {
 public:
     explicit CsvOneDay(OutputBuffer& out) : out_(out) {}
 
-    void Day(const RowNames&, const DayCaptions& day, const DayNumbers&) override {
+    void Day(const RowNames&, const DayCaptionTexts& day, const DayNumbers&) override {
         std::string& out = out_.Text();
         out += "time";
         for (std::size_t i = 0; i < kDayDisplays; ++i) (out += ',') += DayKey(i);
@@ -122,7 +124,7 @@ public:
         AppendCsvFields(day_, day);
     }
 
-    void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         AppendCsvField(out, time);
         out += day_;
@@ -141,7 +143,7 @@ class JsonOneDay : public RowWriter {
 public:
     JsonOneDay(OutputBuffer& out, const TableShape& shape) : out_(out), shape_(shape), times_(shape.times) {}
 
-    void Day(const RowNames& names, const DayCaptions& day, const DayNumbers& values) override {
+    void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers& values) override {
         std::string& out = out_.Text();
         out += "{\n  \"input\": {";
         AppendJsonMember(out, "lat", names.latitude, true);
@@ -158,7 +160,7 @@ public:
         out += times_ ? "}},\n  \"times\": [" : "}}";
     }
 
-    void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers& values) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) override {
         std::string& out = out_.Text();
         out += moments_ == 0 ? "\n    {" : ",\n    {";
         AppendJsonMember(out, "time", time, true);
@@ -207,7 +209,7 @@ public:
         EndLine(header);
     }
 
-    void Day(const RowNames& names, const DayCaptions& day, const DayNumbers&) override {
+    void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
         prefix_.clear();
         if (shape_.dates) Cell(prefix_, names.date, kDate);
         Cell(prefix_, names.day, kDay);
@@ -220,7 +222,7 @@ public:
         }
     }
 
-    void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         out += prefix_;
         Cell(out, time, kTime);
@@ -237,9 +239,7 @@ private:
 
     // The time systems' columns are as wide as their titles, and Italian
     // hours as wide as "NON DEFINITO".
-    static std::size_t TimeWidth(std::size_t i) {
-        return std::max(TimeTitle(i).size(), std::string_view("NON DEFINITO").size());
-    }
+    static std::size_t TimeWidth(std::size_t i) { return std::max(TimeTitle(i).size(), kNoHoursCaption.size()); }
 
     OutputBuffer& out_;
     TableShape shape_;
@@ -261,7 +261,7 @@ public:
         header += "\r\n";
     }
 
-    void Day(const RowNames& names, const DayCaptions& day, const DayNumbers&) override {
+    void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
         prefix_.clear();
         if (shape_.dates) {
             AppendCsvField(prefix_, names.date);
@@ -276,7 +276,7 @@ public:
         if (!shape_.times) (out_.Text() += prefix_) += "\r\n";
     }
 
-    void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         out += prefix_;
         out += ',';
@@ -306,7 +306,7 @@ public:
         header += "\"rows\": [";
     }
 
-    void Day(const RowNames& names, const DayCaptions& day, const DayNumbers& values) override {
+    void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers& values) override {
         prefix_.clear();
         bool first = true;
         if (shape_.dates) {
@@ -325,7 +325,7 @@ public:
         }
     }
 
-    void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers& values) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) override {
         std::string& out = Row();
         AppendJsonMember(out, "time", time, false);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) AppendJsonMember(out, TimeKey(i), times[i], false);
@@ -367,7 +367,7 @@ TimeWidths TitleWidths() {
     return widths;
 }
 
-void Widen(TimeWidths& widths, const TimeCaptions& times) {
+void Widen(TimeWidths& widths, const TimeCaptionTexts& times) {
     for (std::size_t i = 0; i < kTimeDisplays; ++i) widths[i] = std::max(widths[i], times[i].size());
 }
 

@@ -100,9 +100,9 @@ public:
     virtual ~RowWriter() = default;
     // A place and a day: their values, before any of their moments. In a
     // table without times, this is a row.
-    virtual void Day(const RowNames& names, const DayCaptions& day, const DayNumbers& values) = 0;
+    virtual void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers& values) = 0;
     // A moment of the place and day last given.
-    virtual void Moment(std::string_view time, const TimeCaptions& times, const TimeNumbers& values) = 0;
+    virtual void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) = 0;
     // After the last row.
     virtual void End() = 0;
 };
@@ -111,7 +111,7 @@ public:
 // of the seven columns, which the widest caption of each sets.
 using TimeWidths = std::array<std::size_t, kTimeDisplays>;
 TimeWidths TitleWidths();
-void Widen(TimeWidths& widths, const TimeCaptions& times);
+void Widen(TimeWidths& widths, const TimeCaptionTexts& times);
 
 std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& out, const TimeWidths& widths);
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
 
-#include "cli/Cli.h"
+#include "cli/Zone.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
 #include "core/NumberError.h"
@@ -15,11 +16,6 @@
 
 namespace velmira::cli {
 namespace {
-
-int Refused(Sink& err, int status, std::string_view message) {
-    Message(err, message);
-    return status;
-}
 
 // Seconds since midnight of a clock text that IsPlausibleClockText took.
 int ClockSecondsOf(std::string_view text) {
@@ -34,28 +30,29 @@ std::string ClockText(int secondsOfDay) {
     return std::string(text, sizeof text);
 }
 
-std::string NoEphemerisMessage(const CalendarDate& date) {
-    return "le effemeridi non danno i valori del " + date.Text() + " (fuori dal calendario che ERFA tratta)";
+std::string NoEphemerisMessage(const year_month_day& date) {
+    return "le effemeridi non danno i valori del " + DateText(date) + " (fuori dal calendario che ERFA tratta)";
 }
-
-enum class Outcome { Done, Stopped, Failed };
 
 }  // namespace
 
-std::string DayLabelOf(const CalendarDate& date) {
-    if (date.IsLeapDay()) return "29-FEB";
-    return std::string(DateLabel(date.month, date.day));
-}
-
-bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeconds) {
-    const std::optional<ephemeris::PreciseDay> day =
-        model_.DayOn({date.year, date.month, date.day}, static_cast<double>(standardOffsetSeconds));
+bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSeconds) {
+    const std::optional<ephemeris::PreciseDay> day = model_.DayOn(date, static_cast<double>(standardOffsetSeconds));
     if (!day) {
         error_ = NoEphemerisMessage(date);
         return false;
     }
+    // A zone more than 12 hours from the place's longitude reckons from a
+    // meridian a whole turn away: the correction of the difference taken the
+    // short way round, as the rows name it (LongitudeDiffText), 4 minutes of
+    // time to the degree.
+    ephemeris::PreciseDay shown = *day;
+    if (std::abs(day->LongitudeDiff) > 180) {
+        const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
+        shown.LongitudeCorrection = 4 * (longitude_ - meridian);
+    }
     try {
-        PreciseDayCaptions captions = DayCaptionsOf(*day);
+        PreciseDayCaptions captions = DayCaptionsOf(shown);
         for (std::size_t i = 0; i < kDayDisplays; ++i) {
             dayTexts_[i] = std::move(captions.Texts[i]);
             dayCaptions_[i] = dayTexts_[i];
@@ -69,7 +66,7 @@ bool PreciseDisplays::StartDate(const CalendarDate& date, int standardOffsetSeco
 }
 
 bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
-    const CalendarDate date{clock.Date.Year, clock.Date.Month, clock.Date.Day};
+    const year_month_day date = clock.Date;
     const std::optional<ephemeris::PreciseMoment> m = model_.MomentAt(clock);
     if (!m) {
         error_ = NoEphemerisMessage(date);
@@ -89,205 +86,167 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
     return true;
 }
 
-int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
-    const std::string& zone = options.zone;
-    const bool hasTime = options.time || options.range || options.now;
+namespace {
 
-    // --now: the instant of the system clock, as the zone's clocks show it.
-    // Without a time it is the row's instant itself, also in an hour that
-    // the end of summer time repeats.
-    std::optional<CalendarDate> today;
-    std::optional<ephemeris::WallClock> nowClock;
-    std::string nowText;
-    if (options.now) {
-        const LocalNow reading = now();
-        if (!reading.utcSeconds) {
-            return Refused(err, kExitFailed, "--now: impossibile leggere l'istante dell'orologio di sistema");
-        }
-        const ZoneClock clock = UtcToZoneClock(zone, *reading.utcSeconds);
-        if (clock.Status == ZoneStatus::UnknownZone) return Refused(err, kExitBadInput, UnknownZoneMessage(zone));
-        if (clock.Status != ZoneStatus::Ok) {
-            return Refused(err, kExitFailed, "--now: l'istante dell'orologio di sistema è fuori dagli anni 1-9999");
-        }
-        today = CalendarDate{clock.Year, clock.Month, clock.Day};
-        if (!options.time && !options.range) {
-            nowClock = ephemeris::WallClock{{clock.Year, clock.Month, clock.Day},
-                                            static_cast<double>(clock.ClockSeconds),
-                                            static_cast<double>(clock.StandardOffsetSeconds),
-                                            static_cast<double>(clock.SummerOffsetSeconds)};
-            nowText = ClockText(clock.ClockSeconds);
-        }
-    }
-    const CalendarDate first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : *today;
-    const CalendarDate last = options.dateTo ? *options.dateTo : first;
-    if (first.year < 1) {
-        return Refused(err, kExitBadInput,
-                       std::string(options.dateFrom ? "--date-from" : "--date") + ": " + first.Text() +
-                           " è prima dell'anno 1, il primo che i fusi orari trattano");
-    }
-    const std::optional<int> firstOffset = StandardOffsetOn(zone, first);
-    if (!firstOffset) return Refused(err, kExitBadInput, UnknownZoneMessage(zone));
+// The rows of one zone and longitude, a latitude at a time.
+class PreciseRows : public RowSource {
+public:
+    PreciseRows(const Options& options, std::optional<ephemeris::WallClock> nowClock)
+        : zone_(options.zone),
+          longitude_(*options.longitude),
+          longitudeDegrees_(options.longitudeDegrees),
+          horizon_(options.horizon),
+          nowClock_(nowClock) {}
 
-    // The clock times of a day: one, or those of a range; with --now alone,
-    // the instant read.
-    const int timeCount = options.range ? options.range->Count() : 1;
-    const int oneTime = options.time ? ClockSecondsOf(*options.time) : 0;
-    std::string rangeText;
-    const auto timeAt = [&](int k) { return options.range ? options.range->At(k) : oneTime; };
-    const auto timeText = [&](int k) -> std::string_view {
-        if (options.range) return rangeText = ClockText(options.range->At(k));
-        return options.time ? std::string_view(*options.time) : std::string_view(nowText);
-    };
-
-    // One clock time on one date names one instant: a time that the zone's
-    // clocks skip or repeat that day is refused.
-    if (options.time && !options.dateFrom) {
-        const ZoneTime t = ZoneClockToUtc(zone, first.year, first.month, first.day, oneTime);
-        if (t.Status == ZoneStatus::Skipped) {
-            return Refused(err, kExitBadInput,
-                           "--time: " + Shown(*options.time) + " non esiste il " + first.Text() + " nel fuso " +
-                               Shown(zone) +
-                               ": gli orologi passano all'ora legale e saltano quell'ora (indicare un'ora prima o "
-                               "dopo il salto)");
-        }
-        if (t.Status == ZoneStatus::Ambiguous) {
-            return Refused(err, kExitBadInput,
-                           "--time: " + Shown(*options.time) + " ricorre due volte il " + first.Text() + " nel fuso " +
-                               Shown(zone) +
-                               ": gli orologi tornano all'ora solare e ripetono quell'ora, e non si sa quale delle "
-                               "due si intende");
-        }
+    bool StartPlace(std::string_view latitude, std::string_view) override {
+        displays_.emplace(ValueOf(*ParseDecimal(latitude)), longitudeDegrees_, horizon_);
+        return true;
     }
 
-    const ephemeris::Horizon horizon = options.horizon;
-    const double longitude = options.longitudeDegrees;
-    const std::string longitudeText = DecimalText(*options.longitude, options.longitude->decimals);
-    PlaceAxis latitudes{options.latitude, options.latitudes};
-    const auto latitudeAt = [&](std::uint64_t i, std::string& text) {
-        text = latitudes.TextAt(i);
-        return ValueOf(*ParseDecimal(text));
-    };
-
-    std::string error;
-    std::uint64_t skipped = 0, repeated = 0;
-    // The rows of one place and one date: the day, then each moment, while
-    // onMoment returns true. False, with `error`, when a value cannot be had.
-    const auto eachMoment = [&](PreciseDisplays& displays, const CalendarDate& date, auto&& onDay, auto&& onMoment,
-                                std::uint64_t& skips, std::uint64_t& repeats) {
-        const std::optional<int> offset = StandardOffsetOn(zone, date);
-        if (!offset) {
-            error = NoEphemerisMessage(date);
-            return Outcome::Failed;
-        }
-        if (!displays.StartDate(date, *offset)) {
-            error = displays.Error();
-            return Outcome::Failed;
-        }
-        if (!onDay(LongitudeDiffText(*options.longitude, *offset))) return Outcome::Stopped;
-        for (int k = 0; hasTime && k < timeCount; ++k) {
-            ephemeris::WallClock clock;
-            if (nowClock) {
-                clock = *nowClock;
-            } else {
-                const int seconds = timeAt(k);
-                const ZoneTime t = ZoneClockToUtc(zone, date.year, date.month, date.day, seconds);
-                if (t.Status == ZoneStatus::Skipped) {
-                    ++skips;
-                    continue;
-                }
-                if (t.Status == ZoneStatus::Ambiguous) {
-                    ++repeats;
-                    continue;
-                }
-                if (t.Status != ZoneStatus::Ok) {
-                    error = NoEphemerisMessage(date);
-                    return Outcome::Failed;
-                }
-                clock = ephemeris::WallClock{{date.year, date.month, date.day},
-                                             static_cast<double>(seconds),
-                                             static_cast<double>(t.StandardOffsetSeconds),
-                                             static_cast<double>(t.SummerOffsetSeconds)};
-            }
-            if (!displays.AtClock(clock)) {
-                error = displays.Error();
-                return Outcome::Failed;
-            }
-            if (!onMoment(timeText(k))) return Outcome::Stopped;
-        }
-        return Outcome::Done;
-    };
-
-    TableShape shape;
-    shape.format = options.format;
-    const bool onePlaceOneDay = !options.latitudes && !options.dateFrom;
-    shape.layout =
-        onePlaceOneDay && (hasTime || options.format != Format::Csv) ? Layout::OnePlaceOneDay : Layout::Table;
-    shape.dates = true;
-    shape.times = hasTime;
-    shape.oneMoment = !options.range;
-    shape.latitudeWidth = latitudes.Width();
-    // The longitude differences of the first and the last date: the same
-    // unless the zone changed its standard time in between.
-    shape.longitudeDiffWidth =
-        std::max(LongitudeDiffText(*options.longitude, *firstOffset).size(),
-                 LongitudeDiffText(*options.longitude, StandardOffsetOn(zone, last).value_or(*firstOffset)).size());
-    shape.model = "ephemeris";
-    shape.horizon = horizon == ephemeris::Horizon::Almanac ? "almanac" : "geometric";
-    shape.longitude = longitudeText;
-    shape.zone = zone;
-
-    // The text of one day's range of times lines its columns up with the
-    // widest caption of each, found by a first pass over the day.
-    TimeWidths widths = TitleWidths();
-    std::string latitude;
-    if (shape.layout == Layout::OnePlaceOneDay && shape.format == Format::Text && options.range) {
-        PreciseDisplays displays(latitudeAt(0, latitude), longitude, horizon);
-        std::uint64_t skips = 0, repeats = 0;
-        const Outcome outcome = eachMoment(
-            displays, first, [](const std::string&) { return true; },
-            [&](std::string_view) {
-                Widen(widths, displays.Times());
-                return true;
-            },
-            skips, repeats);
-        if (outcome == Outcome::Failed) return Refused(err, kExitFailed, error);
+    bool StartDay(const TableDay& day) override {
+        date_ = *day.date;
+        const std::optional<int> offset = StandardOffsetOn(zone_, date_);
+        if (!offset) return Fail(NoEphemerisMessage(date_));
+        if (!displays_->StartDate(date_, *offset)) return Fail(displays_->Error());
+        longitudeDiff_ = LongitudeDiffText(longitude_, *offset);
+        return true;
     }
 
-    OutputBuffer buffer(out);
-    const std::unique_ptr<RowWriter> writer = MakeRowWriter(shape, buffer, widths);
-    Outcome outcome = Outcome::Done;
-    for (std::uint64_t i = 0; i < latitudes.Count() && outcome == Outcome::Done; ++i) {
-        PreciseDisplays displays(latitudeAt(i, latitude), longitude, horizon);
-        for (auto days = first.Days(); days <= last.Days() && outcome == Outcome::Done; days += std::chrono::days{1}) {
-            const CalendarDate date = CalendarDate::Of(days);
-            const std::string dateText = date.Text();
-            const std::string label = DayLabelOf(date);
-            outcome = eachMoment(
-                displays, date,
-                [&](const std::string& longitudeDiff) {
-                    writer->Day(RowNames{dateText, label, latitude, longitudeDiff}, displays.Day(),
-                                displays.DayValues());
-                    return hasTime || buffer.RowDone();
-                },
-                [&](std::string_view time) {
-                    writer->Moment(time, displays.Times(), displays.TimeValues());
-                    return buffer.RowDone();
-                },
-                skipped, repeated);
+    std::string_view LongitudeDiff() const override { return longitudeDiff_; }
+    const DayCaptionTexts& Day() const override { return displays_->Day(); }
+    const DayNumbers& DayValues() const override { return displays_->DayValues(); }
+
+    // With --now alone the row's instant is the one read, also in an hour
+    // that the end of summer time repeats.
+    Moment At(const TableTime& time) override {
+        ephemeris::WallClock clock;
+        if (nowClock_) {
+            clock = *nowClock_;
+        } else {
+            const ZoneTime t = ZoneClockToUtc(zone_, date_, time.seconds);
+            if (t.Status == ZoneStatus::Skipped) return Moment::Skipped;
+            if (t.Status == ZoneStatus::Ambiguous) return Moment::Repeated;
+            if (t.Status != ZoneStatus::Ok) return Failed(NoEphemerisMessage(date_));
+            clock = ephemeris::WallClock{date_, static_cast<double>(time.seconds),
+                                         static_cast<double>(t.StandardOffsetSeconds),
+                                         static_cast<double>(t.SummerOffsetSeconds)};
         }
+        if (!displays_->AtClock(clock)) return Failed(displays_->Error());
+        return Moment::Shown;
     }
-    if (outcome == Outcome::Failed) return Refused(err, kExitFailed, error);
-    if (outcome == Outcome::Done) {
-        writer->End();
-        buffer.Flush();
-        if (skipped + repeated > 0) {
-            Message(err,
-                    "nota: le ore dell'orologio che il cambio dell'ora legale salta o ripete non hanno righe "
-                    "(saltate: " +
-                        std::to_string(skipped) + ", ripetute: " + std::to_string(repeated) + ")");
-        }
+
+    const TimeCaptionTexts& Times() const override { return displays_->Times(); }
+    const TimeNumbers& TimeValues() const override { return displays_->TimeValues(); }
+    const std::string& Error() const override { return error_; }
+
+private:
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
     }
-    return Written(buffer.Status(), out, err);
+    Moment Failed(std::string message) {
+        Fail(std::move(message));
+        return Moment::Failed;
+    }
+
+    std::string zone_;
+    Decimal longitude_;
+    double longitudeDegrees_;
+    ephemeris::Horizon horizon_;
+    std::optional<ephemeris::WallClock> nowClock_;
+    std::optional<PreciseDisplays> displays_;
+    year_month_day date_{};
+    std::string longitudeDiff_;
+    std::string error_;
+};
+
+// --now: the instant of the system clock, as the zone's clocks show it.
+struct ZoneNow {
+    year_month_day date;
+    std::optional<ephemeris::WallClock> clock;  // when it is the rows' time
+    std::string text;
+};
+
+std::variant<Refusal, ZoneNow> ReadZoneNow(const Options& options, const std::function<LocalNow()>& now) {
+    const LocalNow reading = now();
+    if (!reading.utcSeconds) {
+        return Refusal{kExitFailed, "--now: impossibile leggere l'istante dell'orologio di sistema"};
+    }
+    const ZoneClock clock = UtcToZoneClock(options.zone, *reading.utcSeconds);
+    if (clock.Status == ZoneStatus::UnknownZone) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
+    if (clock.Status != ZoneStatus::Ok) {
+        return Refusal{kExitFailed, "--now: l'istante dell'orologio di sistema è fuori dagli anni 1-9999"};
+    }
+    ZoneNow zoneNow{clock.Date, std::nullopt, {}};
+    if (!options.time && !options.range) {
+        zoneNow.clock = ephemeris::WallClock{clock.Date, static_cast<double>(clock.ClockSeconds),
+                                             static_cast<double>(clock.StandardOffsetSeconds),
+                                             static_cast<double>(clock.SummerOffsetSeconds)};
+        zoneNow.text = ClockText(clock.ClockSeconds);
+    }
+    return zoneNow;
 }
 
+// One clock time on one date names one instant: a time that the zone's
+// clocks skip or repeat that day is refused.
+std::optional<Refusal> CheckOneInstant(const Options& options, const year_month_day& date, int seconds) {
+    const ZoneTime t = ZoneClockToUtc(options.zone, date, seconds);
+    const std::string where = "--time: " + Quoted(*options.time);
+    const std::string on = " il " + DateText(date) + " nel fuso " + Quoted(options.zone);
+    if (t.Status == ZoneStatus::Skipped) {
+        return Refusal{kExitBadInput, where + " non esiste" + on +
+                                          ": gli orologi passano all'ora legale e saltano quell'ora (indicare un'ora "
+                                          "prima o dopo il salto)"};
+    }
+    if (t.Status == ZoneStatus::Ambiguous) {
+        return Refusal{kExitBadInput, where + " ricorre due volte" + on +
+                                          ": gli orologi tornano all'ora solare e ripetono quell'ora, e non si sa "
+                                          "quale delle due si intende"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const std::function<LocalNow()>& now) {
+    std::optional<ZoneNow> zoneNow;
+    if (options.now) {
+        auto reading = ReadZoneNow(options, now);
+        if (auto* refusal = std::get_if<Refusal>(&reading)) return std::move(*refusal);
+        zoneNow = std::get<ZoneNow>(std::move(reading));
+    }
+    const year_month_day first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : zoneNow->date;
+    const year_month_day last = options.dateTo ? *options.dateTo : first;
+    if (YearOf(first) < 1) {
+        return Refusal{kExitBadInput, std::string(options.dateFrom ? "--date-from" : "--date") + ": " +
+                                          DateText(first) + " è prima dell'anno 1, il primo che i fusi orari trattano"};
+    }
+    const std::optional<int> firstOffset = StandardOffsetOn(options.zone, first);
+    if (!firstOffset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
+    const int oneSeconds = options.time ? ClockSecondsOf(*options.time) : 0;
+    if (options.time && !options.dateFrom) {
+        if (auto refusal = CheckOneInstant(options, first, oneSeconds)) return std::move(*refusal);
+    }
+
+    ModelRun run;
+    TablePlan& plan = run.plan;
+    plan.latitudes = PlaceAxis{options.latitude, options.latitudes};
+    // The longitude differences of the first and the last date: the same
+    // unless the zone changed its standard time in between.
+    plan.longitudeDiffWidth = std::max(
+        LongitudeDiffText(*options.longitude, *firstOffset).size(),
+        LongitudeDiffText(*options.longitude, StandardOffsetOn(options.zone, last).value_or(*firstOffset)).size());
+    plan.days = DaySpan{{}, first, last, options.dateFrom.has_value(), false};
+    plan.times.any = options.time || options.range || options.now;
+    plan.times.range = options.range;
+    plan.times.oneText = options.time ? *options.time : zoneNow ? zoneNow->text : "";
+    plan.times.oneSeconds = oneSeconds;
+    plan.format = options.format;
+    plan.model = "ephemeris";
+    plan.horizon = options.horizon == ephemeris::Horizon::Almanac ? "almanac" : "geometric";
+    plan.longitude = DecimalText(*options.longitude, options.longitude->decimals);
+    plan.zone = options.zone;
+    run.source = std::make_unique<PreciseRows>(options, zoneNow ? zoneNow->clock : std::nullopt);
+    return run;
+}
 }  // namespace velmira::cli

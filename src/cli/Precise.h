@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "cli/Displays.h"
 #include "cli/Options.h"
-#include "cli/Output.h"
+#include "cli/Exit.h"
+#include "cli/TableWriter.h"
 #include "ephemeris/PreciseModel.h"
 #include "platform/SystemClock.h"
 
@@ -20,37 +22,35 @@ namespace velmira::cli {
 class PreciseDisplays {
 public:
     PreciseDisplays(double latitude, double longitude, ephemeris::Horizon horizon)
-        : model_({latitude, longitude}, horizon) {}
+        : model_({latitude, longitude}, horizon), longitude_(longitude) {}
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
-    bool StartDate(const CalendarDate& date, int standardOffsetSeconds);
-    const DayCaptions& Day() const { return dayCaptions_; }
+    bool StartDate(const year_month_day& date, int standardOffsetSeconds);
+    const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
     // The seven systems at a clock time of the zone, after StartDate.
     bool AtClock(const ephemeris::WallClock& clock);
-    const TimeCaptions& Times() const { return timeCaptions_; }
+    const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
 
     const std::string& Error() const { return error_; }
 
 private:
     ephemeris::PreciseModel model_;
+    double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
-    DayCaptions dayCaptions_{};
+    DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};
-    TimeCaptions timeCaptions_{};
+    TimeCaptionTexts timeCaptions_{};
     TimeNumbers timeValues_{};
     std::string error_;
 };
 
-// The label of a date in the window's list, and "29-FEB" for the day the
-// list has not.
-std::string DayLabelOf(const CalendarDate& date);
-
-// Run with --model ephemeris, once the arguments are parsed: as Run.
-int RunPrecise(Options& options, const std::function<LocalNow()>& now, Sink& out, Sink& err);
+// The plan and the rows of a run with --model ephemeris; `now` is read
+// once, for --now. The refusal when the run cannot start.
+std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const std::function<LocalNow()>& now);
 
 }  // namespace velmira::cli

@@ -87,53 +87,48 @@ std::size_t PlaceAxis::Width() const {
     return std::max(TextAt(0).size(), TextAt(Count() - 1).size());
 }
 
-std::chrono::sys_days CalendarDate::Days() const {
-    return std::chrono::sys_days(std::chrono::year(year) / std::chrono::month(static_cast<unsigned>(month)) /
-                                 std::chrono::day(static_cast<unsigned>(day)));
+year_month_day Date(int year, int month, int day) {
+    return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+           std::chrono::day{static_cast<unsigned>(day)};
 }
 
-CalendarDate CalendarDate::Of(std::chrono::sys_days days) {
-    const std::chrono::year_month_day date(days);
-    return CalendarDate{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                        static_cast<int>(static_cast<unsigned>(date.day()))};
-}
+int YearOf(const year_month_day& date) { return static_cast<int>(date.year()); }
+int MonthOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.month())); }
+int DayOf(const year_month_day& date) { return static_cast<int>(static_cast<unsigned>(date.day())); }
 
-std::string CalendarDate::Text() const {
+bool IsLeapDay(const year_month_day& date) { return date.month() == std::chrono::February && DayOf(date) == 29; }
+
+std::string DateText(const year_month_day& date) {
     std::string text = "0000-00-00";
     const auto put = [&text](int value, std::size_t at, std::size_t count) {
         for (std::size_t k = count; k-- > 0; value /= 10) text[at + k] = static_cast<char>('0' + value % 10);
     };
-    put(year, 0, 4);
-    put(month, 5, 2);
-    put(day, 8, 2);
+    put(YearOf(date), 0, 4);
+    put(MonthOf(date), 5, 2);
+    put(DayOf(date), 8, 2);
     return text;
-}
-
-int DaysInMonth(int year, int month) {
-    if (month == 2 && std::chrono::year(year).is_leap()) return 29;
-    return velmira::DaysInMonth(month);  // the date list's month table
 }
 
 namespace {
 
-std::uint64_t LeapDaysBetween(const CalendarDate& from, const CalendarDate& to) {
+std::uint64_t LeapDaysBetween(const year_month_day& from, const year_month_day& to) {
     std::uint64_t count = 0;
-    for (int year = from.year; year <= to.year; ++year) {
-        if (!std::chrono::year(year).is_leap()) continue;
-        const std::chrono::sys_days leapDay = CalendarDate{year, 2, 29}.Days();
-        if (leapDay >= from.Days() && leapDay <= to.Days()) ++count;
+    for (std::chrono::year year = from.year(); year <= to.year(); ++year) {
+        if (!year.is_leap()) continue;
+        const std::chrono::sys_days leapDay{year / std::chrono::February / 29};
+        if (leapDay >= std::chrono::sys_days{from} && leapDay <= std::chrono::sys_days{to}) ++count;
     }
     return count;
 }
 
 }  // namespace
 
-std::uint64_t DayCount(const CalendarDate& from, const CalendarDate& to) {
-    const auto days = (to.Days() - from.Days()).count() + 1;
+std::uint64_t DayCount(const year_month_day& from, const year_month_day& to) {
+    const auto days = (std::chrono::sys_days{to} - std::chrono::sys_days{from}).count() + 1;
     return static_cast<std::uint64_t>(days) - LeapDaysBetween(from, to);
 }
 
-bool HasLeapDay(const CalendarDate& from, const CalendarDate& to) { return LeapDaysBetween(from, to) > 0; }
+bool HasLeapDay(const year_month_day& from, const year_month_day& to) { return LeapDaysBetween(from, to) > 0; }
 
 void WriteClockText(int secondsOfDay, char* eight) {
     const int hours = secondsOfDay / 3600;

@@ -53,25 +53,23 @@ struct PlaceAxis {
     std::size_t Width() const;
 };
 
-// A date of the proleptic Gregorian calendar.
-struct CalendarDate {
-    int year = 0;
-    int month = 0;  // 1..12
-    int day = 0;    // 1..31
+// The dates of velmira-cli are those of std::chrono (the proleptic
+// Gregorian calendar), years 0 to 9999 as --date reads them.
+using std::chrono::year_month_day;
 
-    std::chrono::sys_days Days() const;
-    static CalendarDate Of(std::chrono::sys_days days);
-    bool IsLeapDay() const { return month == 2 && day == 29; }
-    // "2026-06-21"
-    std::string Text() const;
-};
-
-// The days of a month of a given year: the date list's, and 29 February in a leap year.
-int DaysInMonth(int year, int month);
+// The date of numbered fields that name a date.
+year_month_day Date(int year, int month, int day);
+// "2026-06-21"
+std::string DateText(const year_month_day& date);
+bool IsLeapDay(const year_month_day& date);
+// The fields as numbers, for the interfaces that take them so.
+int YearOf(const year_month_day& date);
+int MonthOf(const year_month_day& date);  // 1..12
+int DayOf(const year_month_day& date);    // 1..31
 
 // The days of a range, both ends included, 29 February left out.
-std::uint64_t DayCount(const CalendarDate& from, const CalendarDate& to);
-bool HasLeapDay(const CalendarDate& from, const CalendarDate& to);
+std::uint64_t DayCount(const year_month_day& from, const year_month_day& to);
+bool HasLeapDay(const year_month_day& from, const year_month_day& to);
 
 // A table of clock times within one day, in seconds since midnight.
 struct TimeRange {

@@ -4,13 +4,12 @@
 #include <string_view>
 
 #include "core/Angles.h"
+#include "core/Captions.h"
 #include "core/Format.h"
 #include "core/NumberError.h"
 
 namespace velmira {
 namespace {
-
-constexpr std::string_view kUndefined = "NON DEFINITO";
 
 // True solar time below -SunriseSolar lies before the previous day's sunset
 // (far west of the zone meridian just after midnight, on a very short night):
@@ -37,6 +36,19 @@ double SinceLast(double tsh, double event, bool inOrder) {
     if (tsh >= event) return tsh - event;
     const double since = (tsh + 24) - event;
     return since < 0 ? since + DaysBack(tsh, event, inOrder) * 24 : since;
+}
+
+// Where the day's events are out of order (beyond the poles) the formulas
+// can give hours below 0, which no caption can show, Babylonian hours past 24
+// after a negative sunrise, or more than twelve temporary hours on a "night"
+// of negative length. There a value outside its range is brought into it by
+// whole cycles: Italian and Babylonian hours by whole days, since the same
+// event recurs every 24 hours, and temporary hours by whole sets of twelve, a
+// day's or a night's count. A value within the range is shown as the formula
+// gives it, and days whose events are in order keep their formulas' values.
+double WithinCycle(double hours, double cycle, bool inOrder) {
+    if (inOrder || (hours >= 0 && hours <= cycle)) return hours;
+    return Checked(hours - cycle * std::floor(hours / cycle));
 }
 
 class Builder {
@@ -74,30 +86,30 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
     const double rightAscension = s.RaOffset + s.RaSign * alpha;
     const double siderealSeconds = Checked(localTrueSeconds + 3600 * (rightAscension / 15 + 12));
 
-    out.Add(TimeSystem::ZoneMean, zoneSeconds / 3600, ClockEcho(clock));
-    out.Add(TimeSystem::LocalMean, localMeanSeconds / 3600, FormatSeconds(localMeanSeconds));
-    out.Add(TimeSystem::LocalTrue, localTrueSeconds / 3600, FormatSeconds(localTrueSeconds));
-    out.Add(TimeSystem::Sidereal, siderealSeconds / 3600, FormatSeconds(siderealSeconds));
+    out.Add(TimeSystem::ZoneMean, WithinDay(zoneSeconds / 3600), ClockEcho(clock));
+    out.Add(TimeSystem::LocalMean, WithinDay(localMeanSeconds / 3600), FormatSeconds(localMeanSeconds));
+    out.Add(TimeSystem::LocalTrue, WithinDay(localTrueSeconds / 3600), FormatSeconds(localTrueSeconds));
+    out.Add(TimeSystem::Sidereal, WithinDay(siderealSeconds / 3600), FormatSeconds(siderealSeconds));
 
     // Hours from sunset and sunrise, temporary hours.
     double trueSolarHours = localTrueSeconds / 3600;
     if (trueSolarHours > 24) trueSolarHours -= 24;
 
     if (!s.SunEventsDefined) {
-        out.Add(TimeSystem::Italian, std::nullopt, std::string(kUndefined));
-        out.Add(TimeSystem::Babylonian, std::nullopt, std::string(kUndefined));
-        out.Add(TimeSystem::Temporary, std::nullopt, std::string(kUndefined));
+        out.Add(TimeSystem::Italian, std::nullopt, std::string(kNoHoursCaption));
+        out.Add(TimeSystem::Babylonian, std::nullopt, std::string(kNoHoursCaption));
+        out.Add(TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
         return;
     }
     const double sunrise = s.SunriseSolar;
     const double sunset = s.SunsetSolar;
     const bool inOrder = EventsInOrder(sunrise);
 
-    const double italianHours = Checked(SinceLast(trueSolarHours, sunset, inOrder));
-    out.Add(TimeSystem::Italian, italianHours, FormatHours(HoursMember::Live, italianHours));
+    const double italianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunset, inOrder)), 24, inOrder);
+    out.Add(TimeSystem::Italian, italianHours, CountedHoursCaption(italianHours));
 
-    const double babylonianHours = Checked(SinceLast(trueSolarHours, sunrise, inOrder));
-    out.Add(TimeSystem::Babylonian, babylonianHours, FormatHours(HoursMember::Live, babylonianHours));
+    const double babylonianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunrise, inOrder)), 24, inOrder);
+    out.Add(TimeSystem::Babylonian, babylonianHours, CountedHoursCaption(babylonianHours));
 
     // Temporary hours are counted within the day or night that holds the
     // last sunset found above.
@@ -131,9 +143,8 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
             day = false;
         }
     }
-    std::string temporary = FormatHours(HoursMember::Live, temporaryHours);
-    temporary += day ? " di GIORNO" : " di NOTTE";
-    out.Add(TimeSystem::Temporary, temporaryHours, std::move(temporary));
+    temporaryHours = WithinCycle(temporaryHours, 12, inOrder);
+    out.Add(TimeSystem::Temporary, temporaryHours, TemporaryHoursCaption(temporaryHours, day));
 }
 
 }  // namespace

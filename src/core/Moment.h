@@ -15,8 +15,8 @@ enum class TimeSystem { ZoneMean, LocalMean, LocalTrue, Sidereal, Italian, Babyl
 inline constexpr std::size_t kTimeSystemCount = 7;
 
 // The seven time systems in the order above. Values are in hours: the four
-// continuous times are their seconds since the zone's midnight / 3600, not
-// wrapped into the day (the captions are); Italian, Babylonian and temporary
+// continuous times are their seconds since the zone's midnight / 3600,
+// within the day as their captions wrap them; Italian, Babylonian and temporary
 // hours as they are formatted, and absent ("NON DEFINITO") when the sun does
 // not rise and set.
 struct Moment {

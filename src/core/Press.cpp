@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Format.h"
+#include "core/Captions.h"
 #include "core/NumberError.h"
 #include "core/ParseLeadingNumber.h"
 #include "core/SolarTable.h"
@@ -10,8 +10,6 @@
 
 namespace velmira {
 namespace {
-
-constexpr std::string_view kUndefined = "NON DEF.";
 
 struct Failed {
     PressFailure failure;
@@ -33,14 +31,14 @@ void Set(PressResult& result, DayValue value, std::optional<double> number, std:
     shown.Caption = std::move(caption);
 }
 
-// Declination, equation of time (sign reversed) and longitude correction of
-// the matched row.
+// Declination, equation of time (the table's is mean minus true solar
+// time) and longitude correction of the matched row.
 void ShowDayValues(PressResult& result, const SolarRow& row) {
-    Set(result, DayValue::Declination, row.Declination, FormatSigned(row.Declination > 0 ? "+" : "-", row.Declination));
-    Set(result, DayValue::EquationOfTime, row.EquationOfTime,
-        FormatSigned(row.EquationOfTime > 0 ? "-" : "+", row.EquationOfTime));
+    Set(result, DayValue::Declination, row.Declination, SignedCaption(row.Declination));
+    const double equation = -row.EquationOfTime;
+    Set(result, DayValue::EquationOfTime, equation, EquationOfTimeCaption(equation));
     const double correction = Checked(4 * result.Day.LongitudeDiff);
-    Set(result, DayValue::LongitudeCorrection, correction, FormatSigned(correction > 0 ? "+" : "-", correction));
+    Set(result, DayValue::LongitudeCorrection, correction, SignedCaption(correction));
 }
 
 // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
@@ -48,16 +46,14 @@ void ShowSunEvents(PressResult& result) {
     const SolarDay& day = result.Day;
     if (!day.SunEventsDefined) {
         for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
-            Set(result, value, std::nullopt, std::string(kUndefined));
+            Set(result, value, std::nullopt, std::string(kNoEventCaption));
         }
         return;
     }
-    const double sunrise = ZoneHours(day.SunriseSolar, day.LongitudeDiff, day.EquationOfTime);
-    Set(result, DayValue::Sunrise, sunrise, FormatHours(HoursMember::Day, sunrise));
-    const double transit = ZoneHours(12, day.LongitudeDiff, day.EquationOfTime);
-    Set(result, DayValue::Transit, transit, FormatHours(HoursMember::Day, transit));
-    const double sunset = ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime);
-    Set(result, DayValue::Sunset, sunset, FormatHours(HoursMember::Day, sunset));
+    const auto event = [&](DayValue value, double hours) { Set(result, value, WithinDay(hours), EventCaption(hours)); };
+    event(DayValue::Sunrise, ZoneHours(day.SunriseSolar, day.LongitudeDiff, day.EquationOfTime));
+    event(DayValue::Transit, ZoneHours(12, day.LongitudeDiff, day.EquationOfTime));
+    event(DayValue::Sunset, ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime));
 }
 
 PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
@@ -95,6 +91,11 @@ PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
 }
 
 }  // namespace
+
+std::optional<std::string_view> PressResult::WrittenCaption(std::size_t value) const {
+    if (!RowFound && value < static_cast<std::size_t>(DayValue::Sunrise)) return std::nullopt;
+    return Values[value].Caption;
+}
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
     try {

@@ -4,6 +4,7 @@
 // day, or the failure that names the input whose number is out of range.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "core/Outcome.h"
@@ -28,14 +29,18 @@ struct PressResult {
     // PressWithoutADay): the three day values are not shown, and sunrise,
     // transit and sunset come from the day values the previous press left.
     bool RowFound;
-    // In the order of DayValue. Declination in degrees, the table's (not
-    // mirrored); EquationOfTime in minutes, mean minus true (its caption
-    // shows the opposite sign); LongitudeCorrection in minutes, 4 x the
-    // longitude difference; Sunrise, Transit, Sunset in hours of zone time,
-    // not wrapped into the day (the captions are), absent with "NON DEF.".
+    // In the order of DayValue, each number in its caption's unit and sign.
+    // Declination in degrees, the table's (not mirrored); EquationOfTime in
+    // minutes, true minus mean solar time; LongitudeCorrection in minutes,
+    // 4 x the longitude difference; Sunrise, Transit, Sunset in hours of
+    // zone time within the day, as their captions wrap them, absent with
+    // "NON DEF.".
     // The first three are empty unless RowFound.
     std::array<Shown, kDayValueCount> Values;
     const Shown& operator[](DayValue value) const { return Values[static_cast<std::size_t>(value)]; }
+    // The caption the window writes in a value's display, or nothing where
+    // the display keeps what it showed (the three day values without a row).
+    std::optional<std::string_view> WrittenCaption(std::size_t value) const;
 };
 
 struct PressFailure {

@@ -1,5 +1,8 @@
 #include "core/SolarTable.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace velmira {
 namespace {
 
@@ -388,21 +391,46 @@ constinit const std::array<SolarRow, 365> SolarTable{{
 }};
 // clang-format on
 
+namespace {
+
+// The first row of each label, by label: a day-value table looks its row up
+// by label for every place and day.
+struct LabelRow {
+    std::string_view label;
+    std::size_t row;  // 1..365
+};
+
+const std::vector<LabelRow>& RowsByLabel() {
+    static const std::vector<LabelRow> index = [] {
+        std::vector<LabelRow> rows;
+        for (std::size_t k = 1; k <= SolarTable.size(); ++k) rows.push_back({SolarTable[k - 1].Label, k});
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const LabelRow& a, const LabelRow& b) { return a.label < b.label; });
+        rows.erase(std::unique(rows.begin(), rows.end(),
+                               [](const LabelRow& a, const LabelRow& b) { return a.label == b.label; }),
+                   rows.end());
+        return rows;
+    }();
+    return index;
+}
+
+}  // namespace
+
 SolarRowLookup FindSolarRow(std::string_view date) {
+    const std::vector<LabelRow>& index = RowsByLabel();
+    const auto at = std::lower_bound(index.begin(), index.end(), date,
+                                     [](const LabelRow& a, std::string_view label) { return a.label < label; });
+    const bool found = at != index.end() && at->label == date;
+    // The walk from row 1 to the matching row, or through the whole table,
+    // ends in the quadrant of the last season it entered.
+    const std::size_t last = found ? at->row : SolarTable.size();
     SolarRowLookup lookup;
-    std::size_t season = 0;
-    for (std::size_t k = 1; k <= SolarTable.size(); ++k) {
-        if (season < kSeasons.size() && kSeasons[season].firstRow == k) {
-            lookup.RaOffset = kSeasons[season].raOffset;
-            lookup.RaSign = kSeasons[season].raSign;
-            ++season;
-        }
-        const SolarRow& row = SolarTable[k - 1];
-        if (date == row.Label) {
-            lookup.Row = &row;
-            break;
-        }
+    for (const Season& season : kSeasons) {
+        if (season.firstRow > last) break;
+        lookup.RaOffset = season.raOffset;
+        lookup.RaSign = season.raSign;
     }
+    if (found) lookup.Row = &SolarTable[at->row - 1];
     return lookup;
 }
 

@@ -27,7 +27,7 @@ struct SolarRowLookup {
     double RaSign = 0;              // +1 or -1
 };
 
-// Walks the table from row 1, entering each season's quadrant, and stops at
+// As a walk of the table from row 1 that enters each season's quadrant and stops at
 // the first row whose label equals `date`.
 SolarRowLookup FindSolarRow(std::string_view date);
 

@@ -1,5 +1,6 @@
 #include "ephemeris/PreciseModel.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace velmira::ephemeris {
@@ -17,16 +18,34 @@ double LongitudeDiff(const Place& place, double standardOffsetSeconds) {
 
 }  // namespace
 
-std::optional<PreciseDay> PreciseModel::DayOn(const CivilDate& date, double standardOffsetSeconds) {
-    if (!std::isfinite(standardOffsetSeconds)) return std::nullopt;
-    const std::optional<JulianDate> midnight = JulianFromCivil(date.Year, date.Month, date.Day, 0);
-    if (!midnight) return std::nullopt;
-    const std::optional<SunEvents> events = days_.Of(*midnight);
+template <typename ZoneHours>
+std::optional<SunInstants> PreciseModel::TransitWithin(JulianDate midnight, double offsetHours, ZoneHours zoneHours) {
+    // The UT day whose local mean noon, 12 h - longitude / 15 in UT, falls
+    // within the date in the zone's mean time; then the day before or after
+    // if the true transit (the equation of time away) does not and theirs
+    // does.
+    const double meanNoon = 12 + offsetHours - days_.PlaceOf().Longitude / 15;
+    if (!std::isfinite(meanNoon) || std::fabs(meanNoon) > 1e6) return std::nullopt;
+    const double shift = -std::floor(meanNoon / 24);
+    const std::optional<SunInstants> events = days_.Of(AddDays(midnight, shift));
     if (!events) return std::nullopt;
+    const double transit = zoneHours(events->Transit);
+    if (transit >= 0 && transit < 24) return events;
+    const std::optional<SunInstants> other = days_.Of(AddDays(midnight, shift + (transit < 0 ? 1 : -1)));
+    if (other && zoneHours(other->Transit) >= 0 && zoneHours(other->Transit) < 24) return other;
+    return events;
+}
+
+std::optional<PreciseDay> PreciseModel::DayOn(std::chrono::year_month_day date, double standardOffsetSeconds) {
+    if (!std::isfinite(standardOffsetSeconds)) return std::nullopt;
+    const std::optional<JulianDate> midnight = JulianFromCivil(date, 0);
+    if (!midnight) return std::nullopt;
 
     // An instant in hours of the zone's mean time since the date's midnight.
     const double offsetHours = standardOffsetSeconds / kSecondsPerHour;
     const auto zoneHours = [&](JulianDate instant) { return DaysBetween(*midnight, instant) * 24 + offsetHours; };
+    const std::optional<SunInstants> events = TransitWithin(*midnight, offsetHours, zoneHours);
+    if (!events) return std::nullopt;
     PreciseDay day;
     day.Declination = events->Declination;
     day.EquationOfTime = events->EquationOfTime;
@@ -42,7 +61,7 @@ std::optional<PreciseDay> PreciseModel::DayOn(const CivilDate& date, double stan
 std::optional<PreciseMoment> PreciseModel::MomentAt(const WallClock& clock) {
     if (!(clock.ClockSeconds >= 0 && clock.ClockSeconds < kSecondsPerDay)) return std::nullopt;  // NaN fails too
     if (!std::isfinite(clock.StandardOffsetSeconds) || !std::isfinite(clock.SummerOffsetSeconds)) return std::nullopt;
-    const std::optional<JulianDate> midnight = JulianFromCivil(clock.Date.Year, clock.Date.Month, clock.Date.Day, 0);
+    const std::optional<JulianDate> midnight = JulianFromCivil(clock.Date, 0);
     if (!midnight) return std::nullopt;
     const double utcSeconds = clock.ClockSeconds - clock.StandardOffsetSeconds - clock.SummerOffsetSeconds;
     const JulianDate utc = AddDays(*midnight, utcSeconds / kSecondsPerDay);

@@ -4,23 +4,17 @@
 // the seven time systems at a clock time of a zone, unrounded, in the
 // window's units: degrees, minutes of time, and seconds since midnight or
 // hours.
+#include <chrono>
 #include <optional>
 
 #include "ephemeris/TimeSystems.h"
 
 namespace velmira::ephemeris {
 
-// A date of the Gregorian calendar.
-struct CivilDate {
-    int Year = 0;
-    int Month = 0;  // 1..12
-    int Day = 0;    // 1..31
-};
-
 // A clock time of a zone on a date, as its wall clock shows it, and the
 // offsets in force then (wall clock = UTC + standard + summer; seconds).
 struct WallClock {
-    CivilDate Date;
+    std::chrono::year_month_day Date;
     double ClockSeconds = 0;           // since the wall clock's midnight, 0 <= s < 86400
     double StandardOffsetSeconds = 0;  // the zone's standard time minus UTC
     double SummerOffsetSeconds = 0;    // the summer time in force, usually 0 or 3600
@@ -38,7 +32,7 @@ struct PreciseDay {
     double Transit = 0;
     std::optional<double> Sunrise;  // nullopt: the sun does not rise that day
     std::optional<double> Sunset;   // nullopt: the sun does not set that day
-    SunEvents Events;               // the same, as instants in UT
+    SunInstants Events;             // the same, as instants in UT
 };
 
 // The seven time systems at an instant, as the window's live displays show
@@ -81,9 +75,13 @@ public:
     // UTC, seconds), returns the day's values: the declination and the
     // equation of time at the transit, the longitude correction from the
     // zone's meridian, and the transit, sunrise and sunset of the horizon
-    // (SunEventsOfDay) in the zone's mean time. Nullopt for a date that does
-    // not exist, a place off the globe or an offset that is not finite.
-    std::optional<PreciseDay> DayOn(const CivilDate& date, double standardOffsetSeconds);
+    // (SunInstantsOfDay) in the zone's mean time. Those of the transit that
+    // falls within the date in the zone's mean time: in a zone more than 12
+    // hours from the place's longitude (Pacific/Kiritimati, UTC + 14 h, at
+    // 157 degrees W), that of the UT day before or after. Nullopt for a date
+    // that does not exist, a place off the globe or an offset that is not
+    // finite.
+    std::optional<PreciseDay> DayOn(std::chrono::year_month_day date, double standardOffsetSeconds);
 
     // Given a clock time of a zone, returns the seven systems at that
     // instant: UTC = the date's midnight + clock - standard - summer. Nullopt
@@ -97,6 +95,11 @@ public:
     std::optional<PreciseReading> ReadingAt(const WallClock& clock);
 
 private:
+    // The events of the UT day whose transit falls within the date that
+    // starts at `midnight` (0 h UT of the date), in the zone's mean time.
+    template <typename ZoneHours>
+    std::optional<SunInstants> TransitWithin(JulianDate midnight, double offsetHours, ZoneHours zoneHours);
+
     DayEvents days_;
 };
 

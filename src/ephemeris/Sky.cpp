@@ -11,10 +11,10 @@ namespace {
 constexpr double kDegToRad = ERFA_DD2R;
 }  // namespace
 
-Sky SkyAt(const TimeScales& t) {
+SunPlace SunPlaceAt(JulianDate tt) {
     // 1. The earth at TT, au and au/day, BCRS.
     double earthHelio[2][3], earthBary[2][3];
-    eraEpv00(t.Tt.Whole, t.Tt.Part, earthHelio, earthBary);
+    eraEpv00(tt.Whole, tt.Part, earthHelio, earthBary);
 
     // 2. The sun seen from the earth, back-dated by the light time tau:
     // sun(t - tau) - earth(t), the sun's barycentric velocity being
@@ -35,19 +35,32 @@ Sky SkyAt(const TimeScales& t) {
 
     // 4. GCRS -> true equator and equinox of date.
     double rbpn[3][3], apparent[3];
-    eraPnm06a(t.Tt.Whole, t.Tt.Part, rbpn);
+    eraPnm06a(tt.Whole, tt.Part, rbpn);
     eraRxp(rbpn, proper, apparent);
     double ra = 0, dec = 0;
     eraC2s(apparent, &ra, &dec);
 
-    // 5. Sidereal time from the same matrix.
+    // 5. The equation of the origins from the same matrix, as eraGst06 takes it.
+    double x = 0, y = 0;
+    eraBpn2xy(rbpn, &x, &y);
+    SunPlace place;
+    place.RightAscension = eraAnp(ra);
+    place.Declination = dec;
+    place.Distance = distance;
+    place.EquationOfOrigins = eraEors(rbpn, eraS06(tt.Whole, tt.Part, x, y));
+    return place;
+}
+
+Sky SkyFrom(const SunPlace& sun, JulianDate ut1) {
     Sky sky;
-    sky.RightAscension = eraAnp(ra);
-    sky.Declination = dec;
-    sky.Distance = distance;
-    sky.SiderealTime = eraGst06(t.Ut.Whole, t.Ut.Part, t.Tt.Whole, t.Tt.Part, rbpn);
+    sky.RightAscension = sun.RightAscension;
+    sky.Declination = sun.Declination;
+    sky.Distance = sun.Distance;
+    sky.SiderealTime = eraAnp(eraEra00(ut1.Whole, ut1.Part) - sun.EquationOfOrigins);
     return sky;
 }
+
+Sky SkyAt(const TimeScales& t) { return SkyFrom(SunPlaceAt(t.Tt), t.Ut); }
 
 double HourAngle(const Sky& sky, const Place& place) {
     return eraAnpm(sky.SiderealTime + place.Longitude * kDegToRad - sky.RightAscension);

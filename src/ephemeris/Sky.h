@@ -36,6 +36,26 @@ struct Sky {
 // Parallax (at most 8.8") is not applied: the place is geocentric.
 Sky SkyAt(const TimeScales& t);
 
+// The part of the sky that depends on TT alone: the sun's apparent place
+// (steps 1 to 4 above) and the equation of the origins, the angle from the
+// equinox of date to the Celestial Intermediate Origin along the true
+// equator (eraEors with the CIO locator s of eraS06): the apparent sidereal
+// time is the earth rotation angle of UT1 minus it (as in eraGst06).
+struct SunPlace {
+    double RightAscension = 0;     // radians, 0..2pi
+    double Declination = 0;        // radians
+    double Distance = 0;           // au
+    double EquationOfOrigins = 0;  // radians
+};
+
+// Given an instant of TT, returns the sun's apparent place and the equation
+// of the origins.
+SunPlace SunPlaceAt(JulianDate tt);
+
+// Given the sun's place at an instant and the instant's UT1, returns the sky:
+// the sidereal time eraEra00(UT1) - the equation of the origins, 0..2pi.
+Sky SkyFrom(const SunPlace& sun, JulianDate ut1);
+
 // A place on the earth.
 struct Place {
     double Latitude = 0;   // degrees, north positive, -90..90

@@ -3,10 +3,11 @@
 #include <erfa.h>
 #include <erfam.h>
 
+#include <chrono>
 #include <cmath>
-#include <limits>
 
 #include "ephemeris/EquationOfTime.h"
+#include "ephemeris/SkyTrack.h"
 
 namespace velmira::ephemeris {
 
@@ -15,70 +16,68 @@ namespace {
 constexpr double kArcsecToRad = ERFA_DAS2R;
 constexpr double kRefraction = 34 * 60 * kArcsecToRad;  // 34', horizontal refraction
 constexpr double kSemidiameterAt1Au = 959.63 * kArcsecToRad;
-constexpr double kTolerance = 1e-8;  // days, about 1 ms
+// Days: 1e-12 day is 0.09 microseconds, far below the second of the
+// captions and near the resolution of a Julian date's fraction.
+constexpr double kTolerance = 1e-12;
+// The rate of the sun's hour angle, radians a day: a turn a solar day, give
+// or take the change of the equation of time (under 30 s a day).
+constexpr double kHourAngleRate = ERFA_D2PI;
 
 bool OnGlobe(const Place& p) { return std::isfinite(p.Longitude) && p.Latitude >= -90 && p.Latitude <= 90; }
 
-// Brent's method for f(x) = 0 on [a, b], f(a) and f(b) of opposite signs
-// (or one of them 0): inverse quadratic interpolation and secant steps,
-// bisection whenever they do not shrink the bracket fast enough.
-template <typename F>
-double Brent(F f, double a, double b, double fa, double fb, double tolerance) {
-    if (fa == 0) return a;
-    if (fb == 0) return b;
-    double c = a, fc = fa, d = b - a, e = d;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        if ((fb > 0) == (fc > 0)) {
-            c = a;
-            fc = fa;
-            d = e = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol = 2 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 0.5 * tolerance;
-        const double m = 0.5 * (c - b);
-        if (std::fabs(m) <= tol || fb == 0) return b;
-        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-            double p = 0, q = 0;
-            const double s = fb / fa;
-            if (a == c) {
-                p = 2 * m * s;
-                q = 1 - s;
-            } else {
-                const double r = fb / fc, t = fa / fc;
-                p = s * (2 * m * t * (t - r) - (b - a) * (r - 1));
-                q = (t - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0)
-                q = -q;
-            else
-                p = -p;
-            if (2 * p < std::fmin(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = e = m;
-            }
-        } else {
-            d = e = m;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
-        fb = f(b);
-    }
-    return b;
-}
+// The sky at `offset` days from `base` (UT), read from the track; the date
+// is in range whenever the base is, as offsets stay within two days.
+Sky SkyAtOffset(SkyTrack& track, JulianDate base, double offset) { return *track.AtUtc(AddDays(base, offset)); }
 
-// The sky at `offset` days from `base` (UT); the date is in range whenever
-// the base is, as offsets stay within two days.
-Sky SkyAtOffset(JulianDate base, double offset) { return *SkyAtUtc(AddDays(base, offset)); }
+// The sun's altitude at a place, as the day's searches need it: the
+// latitude's sine and cosine taken once.
+struct Observer {
+    explicit Observer(const Place& p)
+        : place(p), sinLatitude(std::sin(p.Latitude * ERFA_DD2R)), cosLatitude(std::cos(p.Latitude * ERFA_DD2R)) {}
+    Place place;
+    double sinLatitude, cosLatitude;
+
+    // sin h = sin phi sin delta + cos phi cos delta cos H (Explanatory
+    // Supplement, 3rd ed., section 7.1.2), clamped against rounding.
+    double AltitudeOf(const Sky& sky) const {
+        const double s = sinLatitude * std::sin(sky.Declination) +
+                         cosLatitude * std::cos(sky.Declination) * std::cos(HourAngle(sky, place));
+        return std::asin(std::fmax(-1.0, std::fmin(1.0, s)));
+    }
+};
+
+// A function's value and slope at a point.
+struct Slope {
+    double Value = 0;
+    double Rate = 0;
+};
+
+// The root of f on the bracket [a, b] (f(a) and f(b) of opposite signs, or
+// one of them 0), from the first guess x, by Newton's iteration with the
+// value and slope of f(x), kept inside the bracket by a bisection whenever
+// a step would leave it (the safeguarded Newton's method of Press et al.,
+// "Numerical Recipes", 3rd ed., section 9.4), to `tolerance`.
+template <typename F>
+double SafeNewton(F f, double a, double b, double fa, double x, double tolerance) {
+    if (!(x > a && x < b)) x = 0.5 * (a + b);
+    const bool risingAtA = fa < 0;  // f goes from below 0 at a to above at b
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const Slope at = f(x);
+        const double fx = at.Value;
+        if (fx == 0) return x;
+        if ((fx < 0) == risingAtA)
+            a = x;
+        else
+            b = x;
+        const double d = at.Rate;
+        double next = d != 0 ? x - fx / d : 0.5 * (a + b);
+        if (!(next > a && next < b)) next = 0.5 * (a + b);
+        const double step = std::fabs(next - x);
+        x = next;
+        if (step < tolerance || b - a < tolerance) return x;
+    }
+    return x;
+}
 
 }  // namespace
 
@@ -93,31 +92,31 @@ std::optional<Sky> SkyAtUtc(JulianDate utc) {
     return SkyAt(*t);
 }
 
-std::optional<SunEvents> SunEventsOn(int year, int month, int day, const Place& place, Horizon horizon) {
-    const std::optional<JulianDate> midnight = JulianFromCivil(year, month, day, 0);
+std::optional<SunInstants> SunInstantsOn(std::chrono::year_month_day date, const Place& place, Horizon horizon) {
+    const std::optional<JulianDate> midnight = JulianFromCivil(date, 0);
     if (!midnight) return std::nullopt;
-    return SunEventsOfDay(*midnight, place, horizon);
+    return SunInstantsOfDay(*midnight, place, horizon);
 }
 
-std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place, Horizon horizon) {
+std::optional<SunInstants> SunInstantsOfDay(JulianDate midnight, const Place& place, Horizon horizon) {
     if (!OnGlobe(place)) return std::nullopt;
     // The day and the next: both ends of the search must be in the calendar.
     if (!TimeScalesFromUtc(AddDays(midnight, -1)) || !TimeScalesFromUtc(AddDays(midnight, 2))) return std::nullopt;
+    SkyTrack& track = SharedSkyTrack();
+    const Observer observer(place);
 
-    // Transit: t <- t - H / (2 pi per day), from local mean noon. The hour
-    // angle of the sun turns once a solar day, give or take the change of
-    // the equation of time (under 30 s a day), so each step gains some four
-    // digits.
+    // Transit: t <- t - H / (2 pi per day), from local mean noon; each step
+    // gains some three digits.
     double transit = 0.5 - place.Longitude / 360;
-    Sky atTransit = SkyAtOffset(midnight, transit);
-    for (int i = 0; i < 8; ++i) {
-        const double step = HourAngle(atTransit, place) / ERFA_D2PI;
+    Sky atTransit = SkyAtOffset(track, midnight, transit);
+    for (int i = 0; i < 12; ++i) {
+        const double step = HourAngle(atTransit, place) / kHourAngleRate;
         transit -= step;
-        atTransit = SkyAtOffset(midnight, transit);
+        atTransit = SkyAtOffset(track, midnight, transit);
         if (std::fabs(step) < kTolerance) break;
     }
 
-    SunEvents events;
+    SunInstants events;
     events.Transit = AddDays(midnight, transit);
     events.Declination = atTransit.Declination * ERFA_DR2D;
     events.EquationOfTime = EquationOfTime(atTransit, events.Transit);
@@ -125,20 +124,42 @@ std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place,
 
     // Altitude above the event's h0 (the semidiameter taken at each instant).
     auto above = [&](double offset) {
-        const Sky sky = SkyAtOffset(midnight, offset);
-        return Altitude(sky, place) - EventAltitude(horizon, sky.Distance);
+        const Sky sky = SkyAtOffset(track, midnight, offset);
+        return observer.AltitudeOf(sky) - EventAltitude(horizon, sky.Distance);
     };
-    const double atNoon = Altitude(atTransit, place) - EventAltitude(horizon, atTransit.Distance);
+    const double h0 = EventAltitude(horizon, atTransit.Distance);
+    const double atNoon = observer.AltitudeOf(atTransit) - h0;
     if (atNoon < 0) return events;  // below h0 even at noon: polar night
     const double before = transit - 0.5, after = transit + 0.5;
     const double atBefore = above(before), atAfter = above(after);
-    if (atBefore < 0) events.Rise = AddDays(midnight, Brent(above, before, transit, atBefore, atNoon, kTolerance));
-    if (atAfter < 0) events.Set = AddDays(midnight, Brent(above, transit, after, atNoon, atAfter, kTolerance));
+
+    // The altitude above h0 and its slope: dh/dt = -cos phi cos delta sin H
+    // / cos h x dH/dt, the declination held (its change moves the root by
+    // far less than the step).
+    auto slope = [&](double offset) {
+        const Sky sky = SkyAtOffset(track, midnight, offset);
+        const double h = observer.AltitudeOf(sky);
+        const double rate = -observer.cosLatitude * std::cos(sky.Declination) * std::sin(HourAngle(sky, place)) /
+                            std::cos(h) * kHourAngleRate;
+        return Slope{h - EventAltitude(horizon, sky.Distance), rate};
+    };
+    // The first guess: the hour angle of h0 for the declination at noon,
+    // cos H0 = (sin h0 - sin phi sin delta) / (cos phi cos delta) (Meeus,
+    // "Astronomical Algorithms", 2nd ed., formula 15.1).
+    const double cosH0 = (std::sin(h0) - observer.sinLatitude * std::sin(atTransit.Declination)) /
+                         (observer.cosLatitude * std::cos(atTransit.Declination));
+    const double halfArc = std::acos(std::fmax(-1.0, std::fmin(1.0, cosH0))) / kHourAngleRate;
+    if (atBefore < 0) {
+        events.Rise = AddDays(midnight, SafeNewton(slope, before, transit, atBefore, transit - halfArc, kTolerance));
+    }
+    if (atAfter < 0) {
+        events.Set = AddDays(midnight, SafeNewton(slope, transit, after, atNoon, transit + halfArc, kTolerance));
+    }
     events.AboveAllDay = !events.Rise && !events.Set;
     return events;
 }
 
-std::optional<SunEvents> DayEvents::Of(JulianDate midnight) {
+std::optional<SunInstants> DayEvents::Of(JulianDate midnight) {
     // One form of each midnight (x.5 days, exact), so that the events do
     // not depend on the split of the date that asked first.
     const double key = midnight.Whole + midnight.Part;
@@ -147,7 +168,7 @@ std::optional<SunEvents> DayEvents::Of(JulianDate midnight) {
     }
     Held& day = held_[next_];
     day.Midnight = key;
-    day.Events = SunEventsOfDay(JulianDate{key, 0}, place_, horizon_);
+    day.Events = SunInstantsOfDay(JulianDate{key, 0}, place_, horizon_);
     next_ = (next_ + 1) % kHeld;
     if (count_ < kHeld) ++count_;
     return day.Events;

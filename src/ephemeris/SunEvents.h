@@ -1,5 +1,6 @@
 #pragma once
 // Sunrise, transit and sunset of a calendar day at a place.
+#include <chrono>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -24,8 +25,9 @@ enum class Horizon {
 // at sunrise and sunset for that horizon, radians.
 double EventAltitude(Horizon horizon, double distance);
 
-// The sun's events of one day at one place, instants in UT (UTC = UT1).
-struct SunEvents {
+// The sun's events of one day at one place, instants in UT (UTC = UT1), and
+// its place at the transit.
+struct SunInstants {
     JulianDate Transit;              // apparent noon: local hour angle 0
     std::optional<JulianDate> Rise;  // nullopt: no rise that day (polar day or night)
     std::optional<JulianDate> Set;   // nullopt: no set that day (polar day or night)
@@ -42,14 +44,14 @@ struct SunEvents {
 //    mean noon of the date (12 h UT - longitude / 15), by Newton's iteration.
 //  - Rise and set: the instants when the altitude of the centre of the sun
 //    equals the horizon's h0 in the half days before and after the transit,
-//    by Brent's method (R. P. Brent, "Algorithms for Minimization without
-//    Derivatives", 1973, chapter 4), to 1e-8 day. A half day whose ends do
-//    not bracket h0 has no event: the sun stays above (AboveAllDay) or
-//    below it.
-std::optional<SunEvents> SunEventsOn(int year, int month, int day, const Place& place, Horizon horizon);
+//    by Newton's iteration kept inside that half day, from the hour angle
+//    of h0 for the declination at noon. A half day whose ends do not bracket
+//    h0 has no event: the sun stays above (AboveAllDay) or below it.
+//  Both to 1e-12 day, with the sky read from SharedSkyTrack.
+std::optional<SunInstants> SunInstantsOn(std::chrono::year_month_day date, const Place& place, Horizon horizon);
 
 // The same for the day that starts at `midnight` (0 h UT of the date).
-std::optional<SunEvents> SunEventsOfDay(JulianDate midnight, const Place& place, Horizon horizon);
+std::optional<SunInstants> SunInstantsOfDay(JulianDate midnight, const Place& place, Horizon horizon);
 
 // The events of the days at one place for one horizon, each day's found
 // once: the rows of a table that share their days share the search. Holds
@@ -61,13 +63,13 @@ public:
     const Place& PlaceOf() const { return place_; }
     Horizon HorizonOf() const { return horizon_; }
 
-    // SunEventsOfDay of the day that starts at `midnight`.
-    std::optional<SunEvents> Of(JulianDate midnight);
+    // SunInstantsOfDay of the day that starts at `midnight`.
+    std::optional<SunInstants> Of(JulianDate midnight);
 
 private:
     struct Held {
         double Midnight = 0;  // Julian date of 0 h UT
-        std::optional<SunEvents> Events;
+        std::optional<SunInstants> Events;
     };
     static constexpr std::size_t kHeld = 4;  // the day of a table's row, the days before and after, one more
 

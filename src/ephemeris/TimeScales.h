@@ -1,16 +1,15 @@
 #pragma once
 // Time scales: from a UTC instant to UT1 and TT.
+#include <chrono>
 #include <optional>
 
 #include "ephemeris/JulianDate.h"
 
 namespace velmira::ephemeris {
 
-// A civil date of the Gregorian calendar and a time of day in hours.
+// A date of the Gregorian calendar and a time of day in hours.
 struct CivilTime {
-    int Year = 0;
-    int Month = 0;     // 1..12
-    int Day = 0;       // 1..31
+    std::chrono::year_month_day Date;
     double Hours = 0;  // 0 <= Hours < 24
 };
 
@@ -19,7 +18,7 @@ struct CivilTime {
 // hours / 24); nullopt for a date that does not exist (30 February, month
 // 13), a year before -4799, or hours out of range or not finite.
 // ERFA eraCal2jd.
-std::optional<JulianDate> JulianFromCivil(int year, int month, int day, double hours);
+std::optional<JulianDate> JulianFromCivil(std::chrono::year_month_day date, double hours);
 
 // Given a Julian date, returns the Gregorian date and time of day that it
 // falls on; nullopt outside ERFA's calendar (before -4799 January 1).

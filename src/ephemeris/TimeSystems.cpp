@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ephemeris/EquationOfTime.h"
+#include "ephemeris/SkyTrack.h"
 
 namespace velmira::ephemeris {
 
@@ -36,16 +37,16 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, const Place& place, dou
 std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, double zoneStandardOffsetHours) {
     const Place& place = dayEvents.PlaceOf();
     if (!std::isfinite(zoneStandardOffsetHours) || !std::isfinite(place.Longitude)) return std::nullopt;
-    const std::optional<Sky> sky = SkyAtUtc(utc);
+    const std::optional<Sky> sky = SharedSkyTrack().AtUtc(utc);
     if (!sky) return std::nullopt;
 
     // The local day: the date of local mean time, and 0 h UT of that date.
     const JulianDate localMean = AddDays(utc, place.Longitude / 360);
     const std::optional<CivilTime> localDate = CivilFromJulian(localMean);
     if (!localDate) return std::nullopt;
-    const std::optional<JulianDate> midnight = JulianFromCivil(localDate->Year, localDate->Month, localDate->Day, 0);
+    const std::optional<JulianDate> midnight = JulianFromCivil(localDate->Date, 0);
     if (!midnight) return std::nullopt;
-    std::array<std::optional<SunEvents>, 3> days;
+    std::array<std::optional<SunInstants>, 3> days;
     for (int k = 0; k < 3; ++k) {
         days[static_cast<std::size_t>(k)] = dayEvents.Of(AddDays(*midnight, k - 1));
         if (!days[static_cast<std::size_t>(k)]) return std::nullopt;
@@ -63,7 +64,7 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, d
     // The events of the three days, in time order, as days from the instant.
     std::array<Event, 6> events{};
     std::size_t n = 0;
-    for (const std::optional<SunEvents>& d : days) {
+    for (const std::optional<SunInstants>& d : days) {
         if (d->Rise) events[n++] = {DaysBetween(utc, *d->Rise), true};
         if (d->Set) events[n++] = {DaysBetween(utc, *d->Set), false};
     }

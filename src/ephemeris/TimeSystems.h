@@ -27,7 +27,7 @@ struct TimeSystems {
     std::optional<TemporaryHours> Temporary;
     // The events of the local day of the instant (that of its local mean
     // time), from which the three counts above are taken.
-    SunEvents Day;
+    SunInstants Day;
 };
 
 // Given a UTC instant, a place, the standard offset of the zone (hours east
@@ -35,7 +35,7 @@ struct TimeSystems {
 // time systems; nullopt for an instant outside ERFA's calendar, a place off
 // the globe or an offset that is not finite.
 //
-// The sun's events are those of SunEventsOfDay for the local day of the
+// The sun's events are those of SunInstantsOfDay for the local day of the
 // instant (the date of its local mean time) and the days before and after.
 //  - Italian hours: the time since the last sunset at or before the instant;
 //    Babylonian hours: since the last sunrise at or before it. Successive

@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "gui/Accessibility.h"
 #include "gui/Guarded.h"
 #include "gui/ObjectNames.h"
 
@@ -16,8 +17,11 @@ namespace velmira {
 
 Backdrop::Backdrop(std::function<void()> showMainWindow)
     : QWidget(nullptr), showMainWindow_(std::move(showMainWindow)) {
+    InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm2));
-    setWindowTitle(names::Name(names::kForm2));
+    // Never shown in a title bar of its own; where a desktop lists or labels
+    // the window anyway, it reads as the program's.
+    setWindowTitle(QStringLiteral("Velmira"));
     setAccessibleName(QStringLiteral("Sfondo di Velmira"));
     // A tool window has no taskbar button; frameless, it has no title bar either.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QChar>
 
+#include "core/LineBreaks.h"
+
 namespace velmira {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -13,17 +15,6 @@ QString FromCoreText(std::string_view text) {
     return result;
 }
 
-std::string ToCoreText(const QString& text) {
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            result += QStringLiteral("\r\n");
-        } else {
-            result += c;
-        }
-    }
-    return result.toUtf8().toStdString();
-}
+std::string ToCoreText(const QString& text) { return ToCoreLineBreaks(text.toUtf8().toStdString()); }
 
 }  // namespace velmira

@@ -11,9 +11,9 @@ namespace velmira {
 // A core text for a Qt widget: every CR LF becomes "\n".
 QString FromCoreText(std::string_view text);
 
-// A text box's text for the core: every "\n", U+2029 and U+2028 becomes CR LF;
-// every other character, a non-breaking space among them, stays as it is.
-// Given a box's raw text (QTextDocument::toRawText), it is the text as typed.
+// A text box's text for the core, its line breaks as ToCoreLineBreaks
+// (core/LineBreaks.h) makes them. Given a box's raw text
+// (QTextDocument::toRawText), it is the text as typed.
 std::string ToCoreText(const QString& text);
 
 // A caption for a label: UTF-8 to QString, no line-break rewriting.

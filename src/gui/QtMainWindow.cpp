@@ -1,5 +1,6 @@
 #include "gui/QtMainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QEvent>
@@ -9,10 +10,18 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
@@ -20,6 +29,8 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "gui/Accessibility.h"
+#include "gui/FormLooks.h"
 #include "gui/Guarded.h"
 #include "gui/LineBreaks.h"
 #include "gui/ObjectNames.h"
@@ -27,13 +38,6 @@
 namespace velmira {
 namespace {
 
-// Positions and sizes are laid out in twips, 15 to a logical pixel.
-consteval int Px(int twips) {
-    if (twips % 15 != 0) throw "a control edge that is not on a whole pixel";
-    return twips / 15;
-}
-
-const QColor kLightCyan(192, 255, 255);
 const QColor kWhite(255, 255, 255);
 const QColor kDarkBlue(0, 0, 128);
 
@@ -43,7 +47,7 @@ constexpr double kInputPoints = 24;
 constexpr double kButtonPoints = 27.75;
 
 struct Box {
-    int left, top, width, height;  // logical pixels
+    int left, top, width, height;  // twips
 };
 
 // The caption labels of the input group.
@@ -54,10 +58,10 @@ struct InputCaption {
 };
 
 constexpr InputCaption kInputCaptions[] = {
-    {names::kLabel30, "INTRODUZIONE DATI", {Px(720), Px(240), Px(4815), Px(375)}},
-    {names::kLabel16, "LAT. ( + N , - S )", {Px(600), Px(960), Px(2655), Px(375)}},
-    {names::kLabel17, "   DIF. LONG.   ( + E , - O )", {Px(720), Px(2160), Px(2415), Px(855)}},
-    {names::kLabel15, "DATA", {Px(3840), Px(960), Px(1455), Px(375)}},
+    {names::kLabel30, "INTRODUZIONE DATI", {720, 240, 4815, 375}},
+    {names::kLabel16, "LAT. ( + N , - S )", {600, 960, 2655, 375}},
+    {names::kLabel17, "   DIF. LONG.   ( + E , - O )", {720, 2160, 2415, 855}},
+    {names::kLabel15, "DATA", {3840, 960, 1455, 375}},
 };
 
 // Each value display: the title label above it and the value label itself.
@@ -70,19 +74,19 @@ struct DisplayBoxes {
 // clang-format off
 constexpr DisplayBoxes kDisplayBoxes[kDisplayCount] = {
     // in the order of Display
-    {{Px(480), Px(4080), Px(1335), Px(855)}, {Px(360), Px(4920), Px(1695), Px(615)}, false},    // Declination
-    {{Px(4560), Px(4080), Px(1095), Px(855)}, {Px(4200), Px(4920), Px(1695), Px(615)}, true},   // EquationOfTime
-    {{Px(2040), Px(4080), Px(2175), Px(855)}, {Px(2280), Px(4920), Px(1695), Px(615)}, false},  // LongitudeCorrection
-    {{Px(120), Px(5760), Px(1935), Px(375)}, {Px(120), Px(6120), Px(1935), Px(615)}, false},    // Sunrise
-    {{Px(2160), Px(5760), Px(1935), Px(375)}, {Px(2160), Px(6120), Px(1935), Px(615)}, false},  // Transit
-    {{Px(4200), Px(5760), Px(1935), Px(375)}, {Px(4200), Px(6120), Px(1935), Px(615)}, false},  // Sunset
-    {{Px(6360), Px(240), Px(5295), Px(375)}, {Px(6360), Px(600), Px(5295), Px(615)}, false},    // ZoneMean
-    {{Px(6360), Px(1200), Px(5295), Px(375)}, {Px(6360), Px(1560), Px(5295), Px(615)}, false},  // LocalMean
-    {{Px(6360), Px(2160), Px(5295), Px(375)}, {Px(6360), Px(2520), Px(5295), Px(615)}, false},  // LocalTrue
-    {{Px(6360), Px(3120), Px(5295), Px(375)}, {Px(6360), Px(3480), Px(5295), Px(615)}, false},  // Sidereal
-    {{Px(6360), Px(4080), Px(5295), Px(375)}, {Px(6360), Px(4440), Px(5295), Px(615)}, false},  // Italian
-    {{Px(6360), Px(5040), Px(5295), Px(375)}, {Px(6360), Px(5400), Px(5295), Px(615)}, false},  // Babylonian
-    {{Px(6360), Px(6000), Px(5295), Px(375)}, {Px(6360), Px(6360), Px(5295), Px(615)}, false},  // Temporary
+    {{480, 4080, 1335, 855}, {360, 4920, 1695, 615}, false},    // Declination
+    {{4560, 4080, 1095, 855}, {4200, 4920, 1695, 615}, true},   // EquationOfTime
+    {{2040, 4080, 2175, 855}, {2280, 4920, 1695, 615}, false},  // LongitudeCorrection
+    {{120, 5760, 1935, 375}, {120, 6120, 1935, 615}, false},    // Sunrise
+    {{2160, 5760, 1935, 375}, {2160, 6120, 1935, 615}, false},  // Transit
+    {{4200, 5760, 1935, 375}, {4200, 6120, 1935, 615}, false},  // Sunset
+    {{6360, 240, 5295, 375}, {6360, 600, 5295, 615}, false},    // ZoneMean
+    {{6360, 1200, 5295, 375}, {6360, 1560, 5295, 615}, false},  // LocalMean
+    {{6360, 2160, 5295, 375}, {6360, 2520, 5295, 615}, false},  // LocalTrue
+    {{6360, 3120, 5295, 375}, {6360, 3480, 5295, 615}, false},  // Sidereal
+    {{6360, 4080, 5295, 375}, {6360, 4440, 5295, 615}, false},  // Italian
+    {{6360, 5040, 5295, 375}, {6360, 5400, 5295, 615}, false},  // Babylonian
+    {{6360, 6000, 5295, 375}, {6360, 6360, 5295, 615}, false},  // Temporary
 };
 // clang-format on
 
@@ -115,18 +119,23 @@ constexpr Display kValueOrder[] = {
 
 QString Utf8(std::string_view text) { return FromUtf8(text); }
 
+// The accessible name of a value label that shows nothing yet: a screen
+// reader has a word to speak where an empty name would leave it silent.
+QString AccessibleValue(const QString& caption) {
+    return caption.isEmpty() ? QStringLiteral("nessun valore") : caption;
+}
+
 struct TextBoxControl {
     const char* name;
     const char* accessibleName;
     Box box;
 };
 
-constexpr TextBoxControl kText1 = {
-    names::kText1, "Latitudine in gradi (+ nord, - sud)", {Px(600), Px(1440), Px(2655), Px(615)}};
+constexpr TextBoxControl kText1 = {names::kText1, "Latitudine in gradi (+ nord, - sud)", {600, 1440, 2655, 615}};
 constexpr TextBoxControl kText2 = {
-    names::kText2, "Differenza di longitudine in gradi (+ est, - ovest)", {Px(600), Px(3000), Px(2655), Px(615)}};
-constexpr Box kList1 = {Px(3480), Px(1440), Px(2175), Px(2220)};
-constexpr Box kImage1 = {Px(11040), Px(7680), Px(780), Px(630)};
+    names::kText2, "Differenza di longitudine in gradi (+ est, - ovest)", {600, 3000, 2655, 615}};
+constexpr Box kList1 = {3480, 1440, 2175, 2220};
+constexpr Box kImage1 = {11040, 7680, 780, 630};
 
 struct Button {
     const char* name;
@@ -136,17 +145,16 @@ struct Button {
 };
 
 constexpr Button kCommand1 = {
-    names::kCommand1, "AVVIA", "AVVIA: calcola il giorno e avvia l'orologio", {Px(360), Px(7320), Px(2175), Px(720)}};
+    names::kCommand1, "AVVIA", "AVVIA: calcola il giorno e avvia l'orologio", {360, 7320, 2175, 720}};
 constexpr Button kCommand2 = {
-    names::kCommand2, "STOP", "STOP: ferma l'aggiornamento delle ore", {Px(4080), Px(7320), Px(2175), Px(720)}};
-constexpr Button kCommand3 = {
-    names::kCommand3, "ESCI", "ESCI: chiudi il programma", {Px(7800), Px(7320), Px(2175), Px(735)}};
+    names::kCommand2, "STOP", "STOP: ferma l'aggiornamento delle ore", {4080, 7320, 2175, 720}};
+constexpr Button kCommand3 = {names::kCommand3, "ESCI", "ESCI: chiudi il programma", {7800, 7320, 2175, 735}};
 
 // The frame round the input group: corners (360, 720) and (5880, 3840) twips.
-// Each line is 5 pixels wide, centred on its edge, and reaches over the corners.
-constexpr int kFrameLeft = Px(360), kFrameTop = Px(720), kFrameRight = Px(5880), kFrameBottom = Px(3840);
-constexpr int kLineWidth = 5;
-constexpr int kHalfLine = kLineWidth / 2;
+// Each line is 5 pixels (75 twips) wide, centred on its edge, and reaches over the corners.
+constexpr int kFrameLeft = 360, kFrameTop = 720, kFrameRight = 5880, kFrameBottom = 3840;
+constexpr int kLineWidth = 75;
+constexpr int kHalfLine = 30;
 
 struct Line {
     const char* name;
@@ -169,19 +177,13 @@ constexpr Line kLines[] = {
      {kFrameRight - kHalfLine, kFrameTop - kHalfLine, kLineWidth, kFrameBottom - kFrameTop + kLineWidth}},
 };
 
-QFont ControlFont(double points) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    return font;
-}
+QFont ControlFont(double points) { return looks::FormFont(points); }
 
+// On the form, at the form's font resolution.
 void Place(QWidget* widget, const char* name, const Box& box) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(box.left, box.top, box.width, box.height);
+    const looks::Twips twips(widget->window()->logicalDpiY());
+    widget->setGeometry(twips.Box(box.left, box.top, box.width, box.height));
 }
 
 void Paint(QWidget* widget, const QColor& background) {
@@ -242,10 +244,20 @@ public:
     }
 
 protected:
-    // Paste and drop.
+    // Paste and drop, as plain text. The data is read once and not touched
+    // again: the clipboard's or the X selection's data comes from its owner
+    // on request, and an owner that answers once (or ends in the middle of a
+    // paste) leaves data that has no formats left, which QTextEdit's own
+    // insertion does not survive. What could be read is inserted, or nothing.
     void insertFromMimeData(const QMimeData* source) override {
-        if (source != nullptr && source->hasText()) PrepareForInsert(this, source->text().size());
-        QTextEdit::insertFromMimeData(source);
+        if (source == nullptr) return;
+        const QString text = source->text();
+        if (text.isEmpty()) return;
+        PrepareForInsert(this, text.size());
+        QTextCursor cursor = textCursor();
+        cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
+        setTextCursor(cursor);
+        ensureCursorVisible();
     }
 };
 
@@ -266,8 +278,32 @@ QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control) {
     return edit;
 }
 
+// A button whose focus shows as a rectangle two pixels wide inside its edge,
+// drawn over what the style draws, so that no style leaves it faint.
+class FocusMarkedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText), kFocusMarkWidth, Qt::CustomDashLine, Qt::FlatCap);
+        pen.setDashPattern({1, 1});  // dots as wide as the line, as far apart
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int inset = kFocusMarkInset + kFocusMarkWidth / 2;
+        painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+    }
+
+private:
+    static constexpr int kFocusMarkWidth = 2;
+    static constexpr int kFocusMarkInset = 4;
+};
+
 QPushButton* MakeButton(QWidget* parent, const Button& button) {
-    auto* push = new QPushButton(QString::fromUtf8(button.caption), parent);
+    auto* push = new FocusMarkedButton(QString::fromUtf8(button.caption), parent);
     Place(push, button.name, button.box);
     push->setAccessibleName(QString::fromUtf8(button.accessibleName));
     push->setFont(ControlFont(kButtonPoints));
@@ -299,16 +335,38 @@ public:
     }
 };
 
+// List1's entries: the selected one shows the colours of focus only while the
+// list has the focus; otherwise it is drawn as in an inactive window, without
+// the focus frame.
+class FocusFollowingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* view = qobject_cast<const QWidget*>(option->widget);
+        if (view != nullptr && !view->hasFocus()) {
+            option->state &= ~(QStyle::State_Active | QStyle::State_HasFocus);
+            option->palette.setCurrentColorGroup(looks::kUnfocusedGroup);
+        }
+    }
+};
+
 }  // namespace
 
 QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
     : QWidget(nullptr), form_(form), endProgram_(std::move(endProgram)) {
+    InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm1));
     setWindowTitle(Utf8(kMainWindowTitle));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kClientWidth, kClientHeight);
-    Paint(this, kLightCyan);
+    // The form's own colours, whatever the theme's: the controls take them from here.
+    setPalette(looks::FormPalette());
+    setAutoFillBackground(true);
+    const looks::Twips twips(logicalDpiY());
+    setFixedSize(twips.Pixels(kClientWidthTwips), twips.Pixels(kClientHeightTwips));
 
     BuildControls();
     WireEvents();
@@ -321,6 +379,7 @@ QtMainWindow::~QtMainWindow() {
     timer1_->stop();
     text1_->viewport()->removeEventFilter(this);
     text2_->viewport()->removeEventFilter(this);
+    list1_->removeEventFilter(this);
     for (QObject* child : children()) QObject::disconnect(child, nullptr, this, nullptr);
     Unload();
 }
@@ -343,6 +402,7 @@ void QtMainWindow::BuildControls() {
         label->setLineWidth(1);
         Paint(label, kWhite);
         // Its accessible name is the value it shows; the description says what it is.
+        label->setAccessibleName(AccessibleValue(label->text()));
         label->setAccessibleDescription(Utf8(TitleOf(d)));
         captions_[IndexOf(d)] = label;
     }
@@ -358,6 +418,11 @@ void QtMainWindow::BuildControls() {
     QItemSelectionModel* const plain = list1_->selectionModel();
     list1_->setSelectionModel(new KeptSelectionModel(list1_->model(), list1_));
     delete plain;
+    list1_->setItemDelegate(new FocusFollowingDelegate(list1_));
+    // Every selected entry is drawn again when the focus comes or goes, not
+    // only the current one.
+    QWidget* const days = list1_->viewport();
+    connect(qApp, &QApplication::focusChanged, days, [days] { days->update(); });
     list1_->setSortingEnabled(false);
     list1_->setUniformItemSizes(true);
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -366,11 +431,19 @@ void QtMainWindow::BuildControls() {
     command1_ = MakeButton(this, kCommand1);
     command2_ = MakeButton(this, kCommand2);
     command3_ = MakeButton(this, kCommand3);
+    // Drawn by Qt's own Fusion style, which paints a button in its palette's
+    // colours: some desktop styles (Adwaita-Dark) paint every button dark
+    // whatever the palette says.
+    if (QStyle* buttons = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        buttons->setParent(this);
+        for (QPushButton* button : {command1_, command2_, command3_}) button->setStyle(buttons);
+    }
 
     for (const Line& l : kLines) {
         auto* line = new QWidget(this);
         Place(line, l.name, l.box);
         line->setAccessibleName(QString::fromUtf8(l.accessibleName));
+        MarkAsDecoration(line);
         Paint(line, kDarkBlue);
     }
 
@@ -409,6 +482,7 @@ void QtMainWindow::WireEvents() {
     connect(text2_, &QTextEdit::textChanged, this, input);
     text1_->viewport()->installEventFilter(this);
     text2_->viewport()->installEventFilter(this);
+    list1_->installEventFilter(this);
     connect(timer1_, &QTimer::timeout, this, [this] { Guarded([this] { form_.Tick(); }); });
 }
 
@@ -416,7 +490,31 @@ bool QtMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && (watched == text1_->viewport() || watched == text2_->viewport())) {
         Guarded([this] { form_.InputEvent(); });
     }
+    if (watched == list1_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        FollowListFocus(event->type() == QEvent::FocusIn);
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+// The list's current entry is what assistive technologies report as focused:
+// it is there only while the list has the focus. The chosen day stays
+// chosen; the focus coming back finds it current again (before the list
+// itself would make the first day current).
+void QtMainWindow::FollowListFocus(bool focused) {
+    QItemSelectionModel* selection = list1_->selectionModel();
+    if (!focused) {
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    const QModelIndexList chosen = selection->selectedIndexes();
+    if (!selection->currentIndex().isValid() && !chosen.isEmpty()) {
+        // Where the list was scrolled to stays: a click that gave the focus
+        // lands on the entry under the pointer.
+        const bool autoScroll = list1_->hasAutoScroll();
+        list1_->setAutoScroll(false);
+        selection->setCurrentIndex(chosen.front(), QItemSelectionModel::NoUpdate);
+        list1_->setAutoScroll(autoScroll);
+    }
 }
 
 void QtMainWindow::Load() {
@@ -443,7 +541,13 @@ void QtMainWindow::SetCaption(Display display, std::string_view text) {
     QLabel* target = captions_[IndexOf(display)];
     const QString caption = FromUtf8(text);
     if (target->text() == caption) return;
+    // A value wider than its box is set condensed, so that it shows whole on
+    // its one line ("NON DEF." under "Ora Alba").
+    target->setFont(looks::FittedFont(ControlFont(kValuePoints), caption, target->contentsRect().width(), target));
     target->setText(caption);
+    // Set, not derived from the text: the change is announced to the
+    // clients that keep the names they have read.
+    target->setAccessibleName(AccessibleValue(caption));
     emit captionChanged(display, caption);
 }
 

@@ -31,9 +31,9 @@ class QtMainWindow : public QWidget, public MainWindow {
     Q_OBJECT
 
 public:
-    // Form1's client size in logical pixels (15 twips each).
-    static constexpr int kClientWidth = 793;
-    static constexpr int kClientHeight = 561;
+    // Form1's client size in twips (15 to a pixel at 96 dots per inch).
+    static constexpr int kClientWidthTwips = 11895;
+    static constexpr int kClientHeightTwips = 8415;
 
     // form runs the handlers; endProgram ends the program at once ("ESCI").
     QtMainWindow(MainForm& form, std::function<void()> endProgram);
@@ -78,6 +78,7 @@ protected:
 
 private:
     void BuildControls();
+    void FollowListFocus(bool focused);
     void WireEvents();
     void QueueNextError();
     void ShowNextError();

@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QWindow>
 #include <utility>
+
+#include "gui/WindowHints.h"
 
 namespace velmira {
 
@@ -30,9 +33,12 @@ void QtShell::Start() {
     backdrop_ = std::make_unique<Backdrop>([this] { ShowMainWindow(); });
     connect(backdrop_.get(), &Backdrop::closed, this, [this] {
         backdropOpen_ = false;
+        // The main window stands on its own once the backdrop is gone.
+        if (form1_ != nullptr && form1_->windowHandle() != nullptr) form1_->windowHandle()->setTransientParent(nullptr);
         EndWhenNoWindowIsLeft();
     });
     backdropOpen_ = true;
+    AskForNoTaskbarButton(backdrop_.get());
     backdrop_->ShowMaximized();
 }
 
@@ -50,6 +56,15 @@ void QtShell::ShowMainWindow() {
         connect(window, &QtMainWindow::captionChanged, this, &QtShell::captionChanged);
         window->installEventFilter(this);
         window->Load();
+        AskForNoTaskbarButton(window);
+        // Kept above the backdrop by the compositor, as a tool window above the
+        // window it belongs to (xdg_toplevel's parent on Wayland); Qt owns it
+        // no further: it closes, minimises and ends the program as a window of
+        // its own.
+        if (MainWindowBelongsToBackdrop() && backdropOpen_ && backdrop_->windowHandle() != nullptr) {
+            window->winId();
+            window->windowHandle()->setTransientParent(backdrop_->windowHandle());
+        }
 
         QScreen* screen = backdrop_ != nullptr ? backdrop_->screen() : QGuiApplication::primaryScreen();
         if (screen != nullptr) {
@@ -64,7 +79,10 @@ void QtShell::ShowMainWindow() {
     if (form1_->isMinimized()) form1_->setWindowState(form1_->windowState() & ~Qt::WindowMinimized);
     form1_->show();
     form1_->raise();
-    form1_->activateWindow();
+    // Asked of the window itself: QWidget::activateWindow asks nothing while
+    // the backdrop is active, since Qt counts a window active when the window
+    // it belongs to is.
+    if (QWindow* handle = form1_->windowHandle()) handle->requestActivate();
 }
 
 void QtShell::EndProgram() {

@@ -4,8 +4,12 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,10 +79,14 @@ int Resolve(const std::string& path, Resolved& out) {
     }
 }
 
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kSuffixLength = 6;
+
 // Creates a new, empty temporary file beside `target`, named target.XXXXXX,
-// with the given mode less the umask. Returns the descriptor or -1 (errno).
+// with the given mode less the umask, and holds an exclusive lock on it while
+// it is open: the mark of a save in progress (besides its fresh time stamp). Returns the descriptor or -1
+// (errno).
 int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::uint64_t counter = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(::getpid()) << 32 ^
                          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -89,13 +97,69 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
         x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
         x ^= x >> 31;
         name = target + '.';
-        for (int i = 0; i < 6; ++i, x /= sizeof kLetters - 1) name += kLetters[x % (sizeof kLetters - 1)];
+        for (std::size_t i = 0; i < kSuffixLength; ++i, x /= sizeof kLetters - 1) {
+            name += kLetters[x % (sizeof kLetters - 1)];
+        }
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);  // new, so nobody else holds it
         if (fd >= 0 || errno != EEXIST) return fd;
         seed ^= x;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Whether `entry` is named as CreateTemporary names a temporary file of `base`.
+bool IsTemporaryName(std::string_view entry, std::string_view base) {
+    if (entry.size() != base.size() + 1 + kSuffixLength || !entry.starts_with(base) || entry[base.size()] != '.') {
+        return false;
+    }
+    return entry.substr(base.size() + 1).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+// A temporary file of a save that never ended is not locked (its lock went
+// with the process) and is left alone for a while all the same: another copy
+// of the program may be between creating it and locking it, or between
+// closing it and renaming it.
+constexpr std::time_t kLeftoverAge = 60;  // seconds
+
+// Removes the temporary files that earlier saves of `target` left behind
+// (a save killed before its rename): regular files of this user, named as
+// CreateTemporary names them, not locked by a save in progress, not
+// changed within the last minute. Anything else in the folder is kept.
+void RemoveLeftovers(const std::string& target) {
+    const std::string base = target.substr(target.rfind('/') + 1);
+    DIR* dir = ::opendir(Folder(target).c_str());
+    if (dir == nullptr) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name, base)) continue;
+        // Opened and removed relative to the folder opened above, whatever
+        // becomes of the folder's path meanwhile.
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            now - st.st_mtime >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The temporary file takes the place of the file it replaces: its owner and
+// group (for root saving through a link into another user's folder; a user
+// who may not give a file away keeps it as their own) and its permissions,
+// without set-user-ID and set-group-ID, which a rewrite drops as editors do.
+void TakeOwnerAndMode(int fd, const struct stat& old) {
+    const bool another = old.st_uid != ::geteuid() || old.st_gid != ::getegid();
+    if (another && ::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither could be given away: the file is the saving user's, as a new one.
+    }
+    if (::fchmod(fd, old.st_mode & 01777) != 0) {
+        // It stays private (0600).
+    }
 }
 
 }  // namespace
@@ -172,12 +236,13 @@ std::optional<FileFault> PosixSavedInputsFile::Replace(std::string_view bytes) {
     if (file.exists && S_ISDIR(file.status.st_mode)) return SystemFault(EISDIR);
     if (file.exists && !S_ISREG(file.status.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0};
 
+    RemoveLeftovers(file.path);
     // A new file gets 0666 less the umask, as any program's new file; an
-    // existing one keeps its permissions.
+    // existing one keeps its owner and permissions.
     std::string temporary;
     const int fd = CreateTemporary(file.path, file.exists ? 0600 : 0666, temporary);
     if (fd < 0) return SystemFault(errno);
-    if (file.exists) ::fchmod(fd, file.status.st_mode & 07777);  // failing, it stays private
+    if (file.exists) TakeOwnerAndMode(fd, file.status);
 
     int error = 0;
     std::size_t written = 0;

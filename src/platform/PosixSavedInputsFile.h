@@ -7,7 +7,9 @@
 // it points to (links followed to the end), with the temporary file in that
 // file's own folder. A link that points to nothing has its target created
 // there, by the load and by the save alike, when that folder exists. An
-// existing file keeps its permissions; a new one gets 0666 less the umask.
+// existing file keeps its owner, group and permissions, less set-user-ID and
+// set-group-ID; a new one gets 0666 less the umask. A save removes the
+// temporary files that earlier saves killed before their rename left behind.
 //
 // Only a regular file is read or replaced. A FIFO, a device, a socket or a
 // folder in the file's place reads as a file that cannot be read (the load

@@ -1,20 +1,15 @@
 #include "platform/PreciseCaptions.h"
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
+#include "core/Captions.h"
 #include "core/Format.h"
 
 namespace velmira {
 namespace {
 
-constexpr std::string_view kNoEvent = "NON DEF.";
-constexpr std::string_view kNoHours = "NON DEFINITO";
 constexpr double kSecondsPerHour = 3600;
-
-// Hours brought into the day, as the captions wrap them.
-double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 template <class Captions, class Which>
 void Set(Captions& captions, Which which, std::optional<double> value, std::string text) {
@@ -27,18 +22,14 @@ void Set(Captions& captions, Which which, std::optional<double> value, std::stri
 
 PreciseDayCaptions DayCaptionsOf(const ephemeris::PreciseDay& day) {
     PreciseDayCaptions c;
-    // The signs as the window's captions show them; the equation of time
-    // true minus mean solar time.
-    Set(c, DayValue::Declination, day.Declination, FormatSigned(day.Declination > 0 ? "+" : "-", day.Declination));
-    Set(c, DayValue::EquationOfTime, day.EquationOfTime,
-        FormatSigned(day.EquationOfTime < 0 ? "-" : "+", day.EquationOfTime));
-    Set(c, DayValue::LongitudeCorrection, day.LongitudeCorrection,
-        FormatSigned(day.LongitudeCorrection > 0 ? "+" : "-", day.LongitudeCorrection));
+    Set(c, DayValue::Declination, day.Declination, SignedCaption(day.Declination));
+    Set(c, DayValue::EquationOfTime, day.EquationOfTime, EquationOfTimeCaption(day.EquationOfTime));
+    Set(c, DayValue::LongitudeCorrection, day.LongitudeCorrection, SignedCaption(day.LongitudeCorrection));
     const auto event = [&c](DayValue which, std::optional<double> hours) {
         if (hours)
-            Set(c, which, WithinDay(*hours), FormatHours(HoursMember::Day, *hours));
+            Set(c, which, WithinDay(*hours), EventCaption(*hours));
         else
-            Set(c, which, std::nullopt, std::string(kNoEvent));
+            Set(c, which, std::nullopt, std::string(kNoEventCaption));
     };
     event(DayValue::Sunrise, day.Sunrise);
     event(DayValue::Transit, day.Transit);
@@ -57,18 +48,17 @@ PreciseMomentCaptions MomentCaptionsOf(const ephemeris::PreciseMoment& m) {
     continuous(TimeSystem::Sidereal, m.SiderealSeconds);
     const auto counted = [&c](TimeSystem which, std::optional<double> hours) {
         if (hours)
-            Set(c, which, *hours, FormatHours(HoursMember::Live, *hours));
+            Set(c, which, *hours, CountedHoursCaption(*hours));
         else
-            Set(c, which, std::nullopt, std::string(kNoHours));
+            Set(c, which, std::nullopt, std::string(kNoHoursCaption));
     };
     counted(TimeSystem::Italian, m.ItalianHours);
     counted(TimeSystem::Babylonian, m.BabylonianHours);
     if (m.Temporary) {
-        std::string text = FormatHours(HoursMember::Live, m.Temporary->Hours);
-        text += m.Temporary->Daytime ? " di GIORNO" : " di NOTTE";
-        Set(c, TimeSystem::Temporary, m.Temporary->Hours, std::move(text));
+        Set(c, TimeSystem::Temporary, m.Temporary->Hours,
+            TemporaryHoursCaption(m.Temporary->Hours, m.Temporary->Daytime));
     } else {
-        Set(c, TimeSystem::Temporary, std::nullopt, std::string(kNoHours));
+        Set(c, TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
     }
     return c;
 }

@@ -16,9 +16,9 @@ LocalNow Local(std::time_t now) {
     if (localtime_r(&now, &local) == nullptr) return result;  // text of another length: zeros
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour % 100, local.tm_min % 100, local.tm_sec % 100);
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
+    result.date = std::chrono::year{local.tm_year + 1900} /
+                  std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+                  std::chrono::day{static_cast<unsigned>(local.tm_mday)};
     result.timeText = text;
     result.utcSeconds = static_cast<long long>(now);
     return result;
@@ -39,7 +39,8 @@ void ZoneSystemClock::Read() {
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", (clock.ClockSeconds / 3600) % 100, clock.ClockSeconds / 60 % 60,
                   clock.ClockSeconds % 60);
     text_ = text;
-    today_ = {clock.Year, clock.Month, clock.Day};
+    today_ = {static_cast<int>(clock.Date.year()), static_cast<int>(static_cast<unsigned>(clock.Date.month())),
+              static_cast<int>(static_cast<unsigned>(clock.Date.day()))};
     summer_ = clock.SummerOffsetSeconds;
 }
 

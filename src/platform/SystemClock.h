@@ -1,5 +1,6 @@
 #pragma once
 // The system clock: the one place where the program reads the time.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,10 +11,8 @@
 namespace velmira {
 
 struct LocalNow {
-    int year = 0;
-    int month = 0;         // 1..12
-    int day = 0;           // 1..31
-    std::string timeText;  // "HH:MM:SS", 24-hour
+    std::chrono::year_month_day date{};  // not ok() when the local time is unknown
+    std::string timeText;                // "HH:MM:SS", 24-hour
     // The same instant in seconds since 1970-01-01 00:00:00 UTC (POSIX
     // time), for a zone other than the system's; absent when unknown.
     std::optional<long long> utcSeconds;

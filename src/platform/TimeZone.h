@@ -1,6 +1,12 @@
 #pragma once
 // Time zones from the IANA database of the operating system
 // (/usr/share/zoneinfo): a zone's wall-clock time to UTC, and back.
+//
+// Each zone file (TZif, RFC 8536) lists the zone's changes of offset up to
+// some year (2037 in Debian's files) and ends with a POSIX TZ rule for the
+// years after its last change ("EST5EDT,M3.2.0,M11.1.0"); both are read, so
+// summer time holds in every year, 1 to 9999.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +25,7 @@ enum class ZoneStatus {
 struct ZoneTime {
     ZoneStatus Status = ZoneStatus::InvalidDateTime;
     // Only with Status Ok:
-    int UtcYear = 0;
-    int UtcMonth = 0;     // 1..12
-    int UtcDay = 0;       // 1..31
+    std::chrono::year_month_day UtcDate;
     double UtcHours = 0;  // time of day in UTC, 0 <= h < 24
     // The zone's standard time minus UTC, and the summer time in force:
     // wall clock = UTC + standard + summer. The summer time is never below
@@ -32,37 +36,38 @@ struct ZoneTime {
     int SummerOffsetSeconds = 0;  // usually 0 or 3600
 };
 
-// Given an IANA zone name ("Europe/Rome"), a Gregorian date and a clock time
+// Given an IANA zone name ("Europe/Rome": a file of /usr/share/zoneinfo; a
+// name with "." or ".." parts, an empty part or other characters than
+// letters, digits and "_+-" is none), a Gregorian date and a clock time
 // (seconds since the midnight of the zone's wall clock, 0 <= s < 86400) as
 // the zone's clocks show it, summer time included, returns the UTC date and
 // time and the offsets in force. A clock time that the change to or from
 // summer time skips or repeats is reported as Skipped or Ambiguous, without
 // an instant; an unknown zone or an invalid date as such. Never throws.
-ZoneTime ZoneClockToUtc(std::string_view zoneName, int year, int month, int day, double clockSeconds);
+ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds);
 
 // The same for a clock that must name an instant whatever the day: a clock
 // time that the change to summer time skips is read with the offsets in
 // force before the change (as a clock not yet put forward shows it), one
 // that the change back repeats as its first occurrence (summer time still
 // in force). Status is then Ok for every valid date and time of a known zone.
-ZoneTime ZoneClockToUtcEither(std::string_view zoneName, int year, int month, int day, double clockSeconds);
+ZoneTime ZoneClockToUtcEither(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds);
 
 // The zone's standard offset on a date (standard time minus UTC, seconds),
 // taken at its clocks' noon, or at 18 h or 6 h should a change of summer
 // time skip or repeat noon. Nullopt for an unknown zone or an invalid date.
-std::optional<int> StandardOffsetOnDate(std::string_view zoneName, int year, int month, int day);
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, std::chrono::year_month_day date);
 
 // The IANA name of the computer's zone: that of TZ when the database has
-// it, otherwise the system's (/etc/localtime), otherwise "UTC".
+// it, otherwise the system's (the zone file that /etc/localtime links to,
+// or the name in /etc/timezone), otherwise "UTC".
 std::string LocalZoneName();
 
 // An instant as the wall clock of a zone shows it.
 struct ZoneClock {
     ZoneStatus Status = ZoneStatus::InvalidDateTime;  // Ok, UnknownZone or InvalidDateTime
     // Only with Status Ok:
-    int Year = 0;
-    int Month = 0;         // 1..12
-    int Day = 0;           // 1..31
+    std::chrono::year_month_day Date;
     int ClockSeconds = 0;  // since the midnight of the zone's wall clock, 0..86399
     // As in ZoneTime: wall clock = UTC + standard + summer.
     int StandardOffsetSeconds = 0;

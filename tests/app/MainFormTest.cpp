@@ -53,8 +53,8 @@ TEST(MainFormReload, KeepsTheRecordAcrossACloseSoAnAvviaWithoutADayUsesThePrevio
     f.form.Unload();
     MemoryWindow reopened;  // a new window: empty labels, a new list, no selection
     f.form.Load(reopened);
-    EXPECT_EQ(f.form.State().Declination, before.Declination);
-    EXPECT_EQ(f.form.State().SunriseSolar, before.SunriseSolar);
+    EXPECT_EQ(f.form.State().Day.Declination, before.Day.Declination);
+    EXPECT_EQ(f.form.State().Day.SunriseSolar, before.Day.SunriseSolar);
     EXPECT_EQ(reopened.CaptionOf(Display::Sunrise), "");
     reopened.Type("45", "0");
     f.form.Start();
@@ -88,8 +88,8 @@ TEST(MainFormEvents, AnErrorSwitchesTheLiveTimerOffIsReportedAndChangesNothing) 
     EXPECT_FALSE(f.window.LiveTimerOn());
     ASSERT_EQ(f.window.Errors().size(), 1u);
     EXPECT_NE(f.window.Errors()[0].find("DIF. LONG."), std::string::npos) << f.window.Errors()[0];
-    EXPECT_EQ(f.form.State().Declination, before.Declination);
-    EXPECT_EQ(f.form.State().LongitudeDiff, before.LongitudeDiff);
+    EXPECT_EQ(f.form.State().Day.Declination, before.Day.Declination);
+    EXPECT_EQ(f.form.State().Day.LongitudeDiff, before.Day.LongitudeDiff);
     EXPECT_EQ(f.Shown(Display::Declination), "+23:26");
     EXPECT_EQ(f.Shown(Display::Sunrise), "04:19:04");
     EXPECT_EQ(f.file.content, "\"45\",\"0\"\r\n") << "nothing saved for a press that failed";

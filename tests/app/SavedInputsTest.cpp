@@ -39,8 +39,8 @@ TEST(SavedInputs, TextsComeBackAsTyped) {
     };
     for (const auto& [a, b] : cases) {
         const SavedTexts back = DecodeSavedInputs(EncodeSavedInputs(a, b));
-        EXPECT_EQ(back.Text1, a);
-        EXPECT_EQ(back.Text2, b);
+        EXPECT_EQ(back.Latitude, a);
+        EXPECT_EQ(back.LongitudeDiff, b);
     }
 }
 
@@ -55,8 +55,8 @@ class SavedInputsOfFilesItDidNotWrite : public ::testing::TestWithParam<DecodeCa
 
 TEST_P(SavedInputsOfFilesItDidNotWrite, AreReadByTheFieldRules) {
     const SavedTexts texts = DecodeSavedInputs(GetParam().bytes);
-    EXPECT_EQ(texts.Text1, GetParam().text1);
-    EXPECT_EQ(texts.Text2, GetParam().text2);
+    EXPECT_EQ(texts.Latitude, GetParam().text1);
+    EXPECT_EQ(texts.LongitudeDiff, GetParam().text2);
 }
 
 // clang-format off
@@ -86,23 +86,23 @@ INSTANTIATE_TEST_SUITE_P(Files, SavedInputsOfFilesItDidNotWrite, ::testing::Valu
 
 TEST(SavedInputs, AMissingFileIsCreatedEmptyAndAnyOtherFailureGivesEmptyTexts) {
     MemoryFile missing;
-    EXPECT_EQ(ReadSavedInputs(missing).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(missing).Latitude, "");
     EXPECT_EQ(missing.content, "");
 
     MemoryFile uncreatable;
     uncreatable.createFails = true;
-    EXPECT_EQ(ReadSavedInputs(uncreatable).Text2, "");
+    EXPECT_EQ(ReadSavedInputs(uncreatable).LongitudeDiff, "");
     EXPECT_FALSE(uncreatable.content.has_value());
 
     MemoryFile unreadable;
     unreadable.readFails = true;
     unreadable.content = "\"1\",\"2\"\r\n";
-    EXPECT_EQ(ReadSavedInputs(unreadable).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(unreadable).Latitude, "");
     EXPECT_EQ(unreadable.content, "\"1\",\"2\"\r\n");
 
     MemoryFile normal;
     normal.content = "\"1\",\"2\"\r\n";
-    EXPECT_EQ(ReadSavedInputs(normal).Text2, "2");
+    EXPECT_EQ(ReadSavedInputs(normal).LongitudeDiff, "2");
 }
 
 }  // namespace

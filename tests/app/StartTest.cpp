@@ -23,12 +23,12 @@ TEST(Start, ShowsTheDayAndSwitchesTheLiveTimerOn) {
     EXPECT_EQ(f.Shown(Display::Sunset), "19:44:37");
     EXPECT_TRUE(f.window.LiveTimerOn());
     EXPECT_TRUE(f.window.Errors().empty());
-    EXPECT_EQ(f.form.State().Declination, 23.44);
+    EXPECT_EQ(f.form.State().Day.Declination, 23.44);
     EXPECT_EQ(f.form.Latitude(), 45);
 
     f.Start("-45", "0", "21-GIU");
     EXPECT_EQ(f.form.Latitude(), 45) << "mirrored";
-    EXPECT_EQ(f.form.State().Declination, 23.44) << "the record keeps the day's declination";
+    EXPECT_EQ(f.form.State().Day.Declination, 23.44) << "the record keeps the day's declination";
 }
 
 TEST(Start, WithoutAChosenDayLeavesTheDayCaptionsAsTheyWere) {
@@ -48,7 +48,7 @@ TEST(Start, SavesTheTextsAsTyped) {
     f.Start("45 N", " 7,5 ", "");
     EXPECT_EQ(f.file.content, "\"45 N\",\" 7,5 \"\r\n");
     EXPECT_EQ(f.form.Latitude(), 45);
-    EXPECT_EQ(f.form.State().LongitudeDiff, 7);
+    EXPECT_EQ(f.form.State().Day.LongitudeDiff, 7);
 }
 
 TEST(Start, AFailedSaveIsReportedAfterTheCommandHasRunToItsEnd) {
@@ -74,7 +74,7 @@ TEST(Start, AFailedSaveIsStillReportedWhenTheRestOfThePressFails) {
     EXPECT_NE(f.window.Errors()[1].find("DIF. LONG."), std::string::npos) << f.window.Errors()[1];
     EXPECT_FALSE(f.window.LiveTimerOn());
     EXPECT_EQ(f.Shown(Display::Declination), "+23:26");
-    EXPECT_EQ(f.form.State().LongitudeDiff, 0);
+    EXPECT_EQ(f.form.State().Day.LongitudeDiff, 0);
 }
 
 TEST(Start, APressThatFailsAfterAGoodSaveHasStillRewrittenTheFile) {
@@ -83,7 +83,7 @@ TEST(Start, APressThatFailsAfterAGoodSaveHasStillRewrittenTheFile) {
     f.Start("45", "1e308", "21-DIC");
     ASSERT_EQ(f.window.Errors().size(), 1u);
     EXPECT_EQ(f.Shown(Display::Declination), "+23:26") << "the captions are left as they were";
-    EXPECT_EQ(f.form.State().LongitudeDiff, 0) << "and so is the record";
+    EXPECT_EQ(f.form.State().Day.LongitudeDiff, 0) << "and so is the record";
     EXPECT_EQ(f.file.content, "\"45\",\"1e308\"\r\n") << "but the file holds the new texts";
 }
 
@@ -106,8 +106,8 @@ TEST_P(StartInputOutOfRange, ChangesNothingSavesNothingAndNamesTheInput) {
     ASSERT_EQ(f.window.Errors().size(), 1u);
     EXPECT_EQ(f.window.Errors()[0], c.message);
     EXPECT_FALSE(f.window.LiveTimerOn());
-    EXPECT_EQ(f.form.State().Declination, before.Declination);
-    EXPECT_EQ(f.form.State().SunEventsDefined, before.SunEventsDefined);
+    EXPECT_EQ(f.form.State().Day.Declination, before.Day.Declination);
+    EXPECT_EQ(f.form.State().Day.SunEventsDefined, before.Day.SunEventsDefined);
     EXPECT_EQ(f.form.Latitude(), 45);
     EXPECT_EQ(f.Shown(Display::Sunrise), "04:19:04");
     EXPECT_EQ(f.Shown(Display::ZoneMean), "12:00:00");

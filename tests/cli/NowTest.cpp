@@ -27,7 +27,7 @@ constexpr std::string_view kHeader =
     "local_true,sidereal,italian,babylonian,temporary\r\n";
 
 TEST(CliNow, TakesTodaysLabelAndTheTimeOfDayFromOneReading) {
-    FakeNow now{{2026, 6, 21, "12:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{2026} / 6 / 21, "12:00:00", {}}, 0};
     const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now", "--format", "csv"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.err, "");
@@ -38,7 +38,7 @@ TEST(CliNow, TakesTodaysLabelAndTheTimeOfDayFromOneReading) {
 }
 
 TEST(CliNow, AGivenTimeOrRangeReplacesTheTimeOfDay) {
-    FakeNow now{{2026, 6, 21, "03:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{2026} / 6 / 21, "03:00:00", {}}, 0};
     const RunOutput one =
         RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now", "--time", "21:00:00", "--format", "json"});
     EXPECT_EQ(one.status, kExitOk);
@@ -55,7 +55,7 @@ TEST(CliNow, AGivenTimeOrRangeReplacesTheTimeOfDay) {
 }
 
 TEST(CliNow, OnTheTwentyNinthOfFebruaryIsRefusedWithTheTwoNeighbours) {
-    FakeNow now{{2028, 2, 29, "12:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{2028} / 2 / 29, "12:00:00", {}}, 0};
     const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--now"});
     EXPECT_EQ(r.status, kExitBadInput);
     EXPECT_EQ(r.out, "");
@@ -73,7 +73,7 @@ TEST(CliNow, AClockThatCouldNotBeReadIsAFailureNotAMidnight) {
 }
 
 TEST(CliNow, ATableOfPlacesTakesTodaysDateAndTime) {
-    FakeNow now{{2026, 6, 21, "12:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{2026} / 6 / 21, "12:00:00", {}}, 0};
     const RunOutput r = RunWith(
         now, {"--lat-from", "44", "--lat-to", "45", "--lat-step", "1", "--lon-diff", "0", "--now", "--format", "csv"});
     EXPECT_EQ(r.status, kExitOk);
@@ -89,7 +89,7 @@ TEST(CliNow, ATableOfPlacesTakesTodaysDateAndTime) {
 // The meridian of a zone's standard time is that of the table's first day;
 // for a day of the list, that of today: in 1890 Rome kept its own mean time.
 TEST(CliNow, AZoneWithADayOfTheListTakesItsMeridianOfToday) {
-    FakeNow now{{1890, 1, 15, "03:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{1890} / 1 / 15, "03:00:00", {}}, 0};
     const std::vector<std::string_view> rome = {"--lat", "45",          "--lon",    "12.48",
                                                 "--tz",  "Europe/Rome", "--format", "csv"};
     std::vector<std::string_view> byDay = rome;
@@ -108,7 +108,7 @@ TEST(CliNow, AZoneWithADayOfTheListTakesItsMeridianOfToday) {
 }
 
 TEST(CliNow, TheClockIsNotReadWithoutNow) {
-    FakeNow now{{2026, 6, 21, "12:00:00", {}}, 0};
+    FakeNow now{{std::chrono::year{2026} / 6 / 21, "12:00:00", {}}, 0};
     const RunOutput r = RunWith(now, {"--lat", "45", "--lon-diff", "0", "--day", "21-GIU", "--time", "12:00:00"});
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(now.calls, 0);
@@ -121,7 +121,7 @@ TEST(CliNow, TheEphemerisTakesTheInstantAsTheZonesClockShowsIt) {
                                                 "--tz",    "Europe/Rome", "--now", "--format", "csv"};
     // 2026 June 21, 23:30 UTC: 01:30 of 22 June on Rome's clocks (CEST), the
     // zone's mean time still 00:30.
-    FakeNow late{{2026, 6, 21, "23:30:00", 1782084600}, 0};
+    FakeNow late{{std::chrono::year{2026} / 6 / 21, "23:30:00", 1782084600}, 0};
     const RunOutput r = RunWith(late, rome);
     EXPECT_EQ(r.status, kExitOk);
     EXPECT_EQ(r.err, "");
@@ -132,8 +132,8 @@ TEST(CliNow, TheEphemerisTakesTheInstantAsTheZonesClockShowsIt) {
 
     // 2026 October 25, 00:30 and 01:30 UTC: both 02:30 on Rome's clocks, the
     // hour that the end of summer time repeats; each instant its own row.
-    FakeNow first{{2026, 10, 25, "02:30:00", 1792888200}, 0};
-    FakeNow second{{2026, 10, 25, "02:30:00", 1792891800}, 0};
+    FakeNow first{{std::chrono::year{2026} / 10 / 25, "02:30:00", 1792888200}, 0};
+    FakeNow second{{std::chrono::year{2026} / 10 / 25, "02:30:00", 1792891800}, 0};
     const RunOutput a = RunWith(first, rome);
     const RunOutput b = RunWith(second, rome);
     EXPECT_EQ(a.status, kExitOk);
@@ -144,7 +144,7 @@ TEST(CliNow, TheEphemerisTakesTheInstantAsTheZonesClockShowsIt) {
     EXPECT_NE(b.out.find(",02:30:00,02:"), std::string::npos) << b.out;
 
     // The system's reading without its instant cannot be placed in a zone.
-    FakeNow unknown{{2026, 6, 21, "12:00:00", {}}, 0};
+    FakeNow unknown{{std::chrono::year{2026} / 6 / 21, "12:00:00", {}}, 0};
     const RunOutput c = RunWith(unknown, rome);
     EXPECT_EQ(c.status, kExitFailed);
     EXPECT_EQ(c.out, "");

@@ -10,7 +10,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused
+from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, caption_seconds, check_values
 
 PROGRAM = ""
 
@@ -39,28 +39,6 @@ def json_of(test, args):
 def csv_rows(test, args):
     r = ok(test, args + ["--format", "csv"])
     return list(csv.DictReader(io.StringIO(r.stdout.decode("utf-8"), newline=""))), r.stderr.decode("utf-8")
-
-
-def seconds_of(caption):
-    hours, minutes, seconds = caption.split(" ")[0].split(":")
-    return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
-
-
-def check_values(test, captions, values):
-    """Each number, truncated as the window's captions truncate, gives its caption."""
-    test.assertEqual(list(values), list(captions))
-    for key, caption in captions.items():
-        value = values[key]
-        with test.subTest(key=key, caption=caption, value=value):
-            if caption.startswith("NON DEF"):
-                test.assertIsNone(value)
-            elif key in ("declination", "equation_of_time", "longitude_correction"):
-                whole, sixtieths = caption[1:].split(":")
-                test.assertEqual(caption[0], "-" if value < 0 else "+")
-                test.assertLess(abs(abs(value) * 60 - (int(whole) * 60 + int(sixtieths)) - 0.5), 0.5 + 1e-9)
-            else:
-                test.assertGreaterEqual(value, 0)
-                test.assertLess(abs(value * 3600 - seconds_of(caption) - 0.5), 0.5 + 1e-6)
 
 
 class PublishedValues(unittest.TestCase):
@@ -157,6 +135,21 @@ class Outputs(unittest.TestCase):
                 self.assertEqual(moment["zone_mean"], zone_mean)
                 mean = moment["values"]["local_mean"] - moment["values"]["zone_mean"]
                 self.assertAlmostEqual(mean % 24 - 24, -(10 * 60 + 4.8) / 3600, delta=1e-9)
+
+    def test_a_zone_far_from_the_longitude_reckons_the_difference_the_short_way_round(self):
+        cases = [
+            # (longitude, zone, longitude difference, its correction)
+            ("-157.4", "Pacific/Kiritimati", "-7.4", "-29:36"),  # +14: 210 E is 150 W
+            ("-171.8", "Pacific/Apia", "-6.8", "-27:12"),  # +13
+            ("12.48", "Europe/Rome", "-2.52", "-10:04"),
+        ]
+        for lon, zone, diff, correction in cases:
+            with self.subTest(zone=zone):
+                doc = json_of(self, ["--model", "ephemeris", "--lat", "0", "--lon", lon, "--tz", zone, "--date",
+                                     "2026-03-20"])
+                self.assertEqual(doc["input"]["lon_diff"], diff)
+                self.assertEqual(doc["day"]["longitude_correction"], correction)
+                self.assertAlmostEqual(doc["day"]["values"]["longitude_correction"], 4 * float(diff), delta=1e-9)
 
     def test_the_geometric_horizon_rises_later_and_sets_earlier(self):
         def day(horizon):

@@ -361,11 +361,20 @@ class Refusals(unittest.TestCase):
         self.assertIn(b"--lat", r.stderr)
 
     def test_output_that_cannot_be_written(self):
-        with open("/dev/full", "wb") as full:
-            r = subprocess.run([PROGRAM] + self.GOOD, stdout=full, stderr=subprocess.PIPE, timeout=60)
-        self.assertEqual(r.returncode, 1)
-        self.assertRegex(r.stderr.decode("utf-8"), r"^velmira-cli: [^\n]+\n$")
-        self.assertIn("standard output: spazio esaurito sul disco", r.stderr.decode("utf-8"))
+        # A full disk, and a standard output closed before the program starts:
+        # the reason is given in Italian.
+        cases = [
+            ("a full disk", lambda: os.dup2(os.open("/dev/full", os.O_WRONLY), 1), "spazio esaurito sul disco"),
+            ("a closed standard output", lambda: os.close(1), "il file non è aperto"),
+        ]
+        for name, prepare, reason in cases:
+            with self.subTest(name):
+                r = subprocess.run([PROGRAM] + self.GOOD, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                   preexec_fn=prepare, timeout=60)
+                self.assertEqual(r.returncode, 1)
+                err = r.stderr.decode("utf-8")
+                self.assertRegex(err, r"^velmira-cli: [^\n]+\n$")
+                self.assertIn("standard output: " + reason + "\n", err)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 """What the tests of the built velmira-cli share: the keys of its displays,
-and the check of an argument it refuses."""
+the check of the numbers beside the captions, and the check of an argument
+it refuses."""
 
 DAY_KEYS = ["declination", "equation_of_time", "longitude_correction", "sunrise", "transit", "sunset"]
 TIME_KEYS = ["zone_mean", "local_mean", "local_true", "sidereal", "italian", "babylonian", "temporary"]
@@ -14,3 +15,32 @@ def assert_refused(test, result, words):
     test.assertRegex(err, r"^velmira-cli: [^\n]+\n$")
     for word in words:
         test.assertIn(word, err)
+
+
+def caption_seconds(caption):
+    """A time caption ("hh:mm:ss", with " di GIORNO" or " di NOTTE") in seconds."""
+    hours, minutes, seconds = caption.split(" ")[0].split(":")
+    return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
+
+
+def check_values(test, captions, values):
+    """Each number of a JSON output's "values", truncated as the captions
+    truncate, gives its caption: degrees for the declination, minutes for the
+    equation of time and the longitude correction, hours for every time of
+    day; none beside "NON DEF." and "NON DEFINITO"."""
+    test.assertEqual(list(values), list(captions))
+    for key, caption in captions.items():
+        value = values[key]
+        with test.subTest(key=key, caption=caption, value=value):
+            if caption.startswith("NON DEF"):
+                test.assertIsNone(value)
+            elif key in ("declination", "equation_of_time", "longitude_correction"):
+                whole, sixtieths = caption[1:].split(":")
+                if key == "equation_of_time":
+                    test.assertEqual(caption[0], "-" if value < 0 else "+")
+                else:
+                    test.assertEqual(caption[0], "+" if value > 0 else "-")
+                test.assertLess(abs(abs(value) * 60 - (int(whole) * 60 + int(sixtieths)) - 0.5), 0.5 + 1e-9)
+            else:
+                test.assertGreaterEqual(value, 0)
+                test.assertLess(abs(value * 3600 - caption_seconds(caption) - 0.5), 0.5 + 1e-6)

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused
+from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, check_values
 
 PROGRAM = ""
 
@@ -110,32 +110,10 @@ class Shapes(unittest.TestCase):
                          [("44", "2026-12-31"), ("44", "2027-01-01"), ("45", "2026-12-31"), ("45", "2027-01-01")])
 
 
-def caption_seconds(caption):
-    """A time caption ("hh:mm:ss", with " di GIORNO" or " di NOTTE") in seconds."""
-    hours, minutes, seconds = caption.split(" ")[0].split(":")
-    return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
-
-
 class Values(unittest.TestCase):
     """Beside each caption of the JSON outputs, the number it shows, unrounded:
     degrees for the declination, minutes for the equation of time and the
     longitude correction, hours for every time of day."""
-
-    def check(self, captions, values):
-        """Each value, truncated, gives its caption."""
-        self.assertEqual(list(values), list(captions))
-        for key, caption in captions.items():
-            value = values[key]
-            with self.subTest(key=key, caption=caption, value=value):
-                if caption.startswith("NON DEF"):
-                    self.assertIsNone(value)
-                elif key in ("declination", "equation_of_time", "longitude_correction"):
-                    whole, sixtieths = caption[1:].split(":")
-                    self.assertEqual(caption[0], "+" if value > 0 else "-")
-                    self.assertLess(abs(abs(value) * 60 - (int(whole) * 60 + int(sixtieths)) - 0.5), 0.5 + 1e-9)
-                else:
-                    self.assertGreaterEqual(value, 0)
-                    self.assertLess(abs(value * 3600 - caption_seconds(caption) - 0.5), 0.5 + 1e-6)
 
     def test_each_value_is_the_number_its_caption_shows(self):
         places = [
@@ -151,9 +129,9 @@ class Values(unittest.TestCase):
                 self.assertEqual(r.returncode, 0, r.stderr)
                 doc = json.loads(r.stdout)
                 day = dict(doc["day"])
-                self.check({k: day[k] for k in DAY_KEYS}, day["values"])
+                check_values(self, {k: day[k] for k in DAY_KEYS}, day["values"])
                 for moment in doc["times"]:
-                    self.check({k: moment[k] for k in TIME_KEYS}, moment["values"])
+                    check_values(self, {k: moment[k] for k in TIME_KEYS}, moment["values"])
 
     def test_the_days_numbers_as_the_table_and_the_place_give_them(self):
         r = run(["--lat", "45", "--lon-diff", "-2.5", "--date", "2026-06-21", "--format", "json"])
@@ -168,7 +146,7 @@ class Values(unittest.TestCase):
         rows = json.loads(run(args + ["--time", "12:00:00", "--format", "json"]).stdout)["rows"]
         self.assertEqual(len(rows), 3)
         for row in rows:
-            self.check({k: row[k] for k in DAY_KEYS + TIME_KEYS}, row["values"])
+            check_values(self, {k: row[k] for k in DAY_KEYS + TIME_KEYS}, row["values"])
         rows = json.loads(run(args + ["--format", "json"]).stdout)["rows"]
         self.assertEqual([list(row["values"]) for row in rows], [DAY_KEYS] * 3)
 
@@ -263,6 +241,9 @@ class LongitudeAndZone(unittest.TestCase):
             ("86", "Asia/Kathmandu", "2026-07-01", "-0.25"),
             ("151.2", "Australia/Sydney", "2026-01-15", "1.2"),  # summer there
             ("-0.1", "UTC", "2026-01-15", "-0.1"),
+            # Zones more than 12 hours from the longitude: the short way round.
+            ("-157.4", "Pacific/Kiritimati", "2026-06-21", "-7.4"),
+            ("-175.2", "Pacific/Tongatapu", "2026-06-21", "-10.2"),
         ]
         for lon, zone, date, diff in cases:
             with self.subTest(zone=zone, date=date):

@@ -155,22 +155,25 @@ TEST_P(MomentBeforeThePreviousSunset, StepsBackADayOnlyWhereTheDaysEventsAreInOr
     ExpectSeven(At(day, c.clock), {_, _, _, _, c.italian, c.babylonian, c.temporary});
 }
 
-INSTANTIATE_TEST_SUITE_P(Nights, MomentBeforeThePreviousSunset,
-                         ::testing::ValuesIn(std::initializer_list<StepBackCase>{
-                             // 66.5 N at the solstice, a night of well under an hour, 12 degrees west
-                             // of the zone meridian, 20 minutes after the zone's midnight: the sun
-                             // has not set yet on the previous day, it is still day.
-                             {"short_night_west_of_the_meridian", "66.5", "-12", "21-GIU", "00:20:00", "23:47:29",
-                              "23:12:48", "11:53:35 di GIORNO"},
-                             // 180 degrees: the sun "rises" at -6 and "sets" at 30 hours, so the
-                             // previous day's sunset (6 hours) comes after sunrise and there is no
-                             // night to step back over. Each display is its formula's own value:
-                             // (t - sunrise) x 12 / (sunset - sunrise) for the temporary hours, and
-                             // (t + 24) - sunset, -6.0164 hours, for the Italian ones.
-                             {"beyond_the_pole", "180", "0", "17-GIU", "00:00:00", "0-7:59:01", "05:59:01",
-                              "01:59:40 di GIORNO"},
-                         }),
-                         testing::ByName<StepBackCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Nights, MomentBeforeThePreviousSunset,
+    ::testing::ValuesIn(std::initializer_list<StepBackCase>{
+        // 66.5 N at the solstice, a night of well under an hour, 12 degrees west
+        // of the zone meridian, 20 minutes after the zone's midnight: the sun
+        // has not set yet on the previous day, it is still day.
+        {"short_night_west_of_the_meridian", "66.5", "-12", "21-GIU", "00:20:00", "23:47:29", "23:12:48",
+         "11:53:35 di GIORNO"},
+        // 180 degrees: the sun "rises" at -6 and "sets" at 30 hours, so the
+        // previous day's sunset (6 hours) comes after sunrise and there is no
+        // night to step back over. The temporary hours are their formula's own
+        // value, (t - sunrise) x 12 / (sunset - sunrise); the Italian formula,
+        // (t + 24) - sunset, gives -6.0164 hours, shown as the same sunset a
+        // day earlier.
+        {"beyond_the_pole", "180", "0", "17-GIU", "00:00:00", "17:59:01", "05:59:01", "01:59:40 di GIORNO"},
+        // 95 degrees at the equinox: (t + 24) - sunset is -5.83 hours.
+        {"just_beyond_the_pole", "95", "0", "21-MAR", "00:00:00", "18:10:14", "05:35:27", "01:53:38 di GIORNO"},
+    }),
+    testing::ByName<StepBackCase>);
 
 struct EdgeDayCase {
     const char* name;
@@ -276,19 +279,6 @@ TEST(Moment, ANumberOutOfRangeNamesTheLongitudeDifferenceAndKeepsWhatWasBuilt) {
     ASSERT_FALSE(moment);
     EXPECT_EQ(moment.failure().BuiltCount, 1u);
     EXPECT_EQ(moment.failure().Built[TimeSystem::ZoneMean].Caption, "12:00:00");
-}
-
-TEST(ReadClockText, ReadsTheFieldsByLengthAndPosition) {
-    const ClockFields eight = ReadClockText("23:59:58");
-    EXPECT_TRUE(eight.present);
-    EXPECT_EQ(eight.hours, 23);
-    EXPECT_EQ(eight.minutes, 59);
-    EXPECT_EQ(eight.seconds, 58);
-    const ClockFields seven = ReadClockText("9:04:05");
-    EXPECT_EQ(3600 * seven.hours + 60 * seven.minutes + seven.seconds, 32645);
-    EXPECT_FALSE(ReadClockText("09:04:05 AM").present);
-    EXPECT_FALSE(ReadClockText("").present);
-    EXPECT_EQ(ClockEcho(ReadClockText("9:04:05")), "09:04:05");
 }
 
 }  // namespace

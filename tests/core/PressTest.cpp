@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "core/Format.h"
 #include "core/Moment.h"
 #include "core/NumberError.h"
-#include "core/ParseLeadingNumber.h"
 #include "core/SunEvents.h"
 #include "support/Names.h"
 
@@ -92,6 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     testing::ByName<SunCase>);
 
+TEST(Press, TheNumberOfAnEventIsWithinTheDayAsItsCaption) {
+    // Far west of the zone's meridian the sunset falls after midnight.
+    const PressResult r = Pressed("0", "-170", "21-GIU");
+    const double sunset = ZoneHours(r.Day.SunsetSolar, -170, 1.85);
+    ASSERT_GT(sunset, 24);
+    EXPECT_EQ(r[DayValue::Sunset].Value, sunset - 24);
+    EXPECT_EQ(r[DayValue::Sunset].Caption, FormatHours(HoursMember::Day, sunset));
+}
+
 TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     PressResult r = Pressed("45", "0", "21-GIU");
     // Sunrise and sunset in true solar time, to 12 significant digits: the
@@ -101,7 +110,7 @@ TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     EXPECT_EQ(r.Day.RaOffset, 0);
     EXPECT_EQ(r.Day.RaSign, 1);
     EXPECT_EQ(r[DayValue::Declination].Value, 23.44);
-    EXPECT_EQ(r[DayValue::EquationOfTime].Value, 1.85);
+    EXPECT_EQ(r[DayValue::EquationOfTime].Value, -1.85);  // true minus mean solar time, as its caption shows it
     EXPECT_EQ(r[DayValue::LongitudeCorrection].Value, 0);
     EXPECT_EQ(r[DayValue::Sunrise].Value, ZoneHours(r.Day.SunriseSolar, 0, 1.85));
     EXPECT_EQ(r[DayValue::Transit].Value, ZoneHours(12, 0, 1.85));
@@ -127,6 +136,10 @@ TEST(KeptRule, PressWithoutADay) {
     PressResult r = Pressed("45", "0", "");
     EXPECT_FALSE(r.RowFound);
     EXPECT_EQ(Caption(r, DayValue::Declination), "");
+    for (const DayValue kept : {DayValue::Declination, DayValue::EquationOfTime, DayValue::LongitudeCorrection}) {
+        EXPECT_FALSE(r.WrittenCaption(static_cast<std::size_t>(kept)).has_value()) << "the display keeps its text";
+    }
+    EXPECT_EQ(r.WrittenCaption(static_cast<std::size_t>(DayValue::Sunrise)), "05:59:59");
     EXPECT_EQ(Caption(r, DayValue::Sunrise), "05:59:59");
     EXPECT_EQ(Caption(r, DayValue::Transit), "12:00:00");
     EXPECT_EQ(Caption(r, DayValue::Sunset), "18:00:00");
@@ -206,55 +219,6 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, PressFailures,
                              {"zone_times_too_large_to_show", "45", "1e307", "", Input::LongitudeDiff, true},
                          }),
                          testing::ByName<FailureCase>);
-
-struct NumberCase {
-    const char* name;
-    const char* text;
-    double value;
-};
-
-class ParseLeadingNumberTest : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(ParseLeadingNumberTest, ReadsTheNumberAtTheStartOfTheText) {
-    EXPECT_EQ(ParseLeadingNumber(GetParam().text), GetParam().value) << "text: " << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest,
-                         ::testing::ValuesIn(std::initializer_list<NumberCase>{
-                             {"decimal", "45.5", 45.5},
-                             {"negative", "-33.9", -33.9},
-                             {"comma_ends_it", "45,5", 45},
-                             {"blanks_between_digits", "4 5 . 5", 45.5},
-                             {"letter_ends_it", "12N", 12},
-                             {"line_break_ends_it", "45\r\n30", 45},
-                             {"letter_first", "N12", 0},
-                             {"empty", "", 0},
-                             {"tab_and_line_feed_ignored", "\t\n 7", 7},
-                             {"plus", "+3", 3},
-                             {"exponent", "1e3", 1000},
-                             {"negative_exponent", "1E-2", 0.01},
-                             {"exponent_without_digits", "2e", 2},
-                             {"exponent_sign_only", "2e+", 2},
-                             {"second_point_ends_it", "1.2.3", 1.2},
-                             {"leading_point", ".5", 0.5},
-                             {"sign_and_point", "-.", 0},
-                             {"trailing_point", "5.", 5},
-                             {"blanks_in_exponent", "1 e 2", 100},
-                             {"two_signs", "--1", 0},
-                             {"below_the_smallest_double", "1e-400", 0},
-                             {"zero_with_huge_exponent", "0e999999999999", 0},
-                             {"carriage_return_ends_it", "4\r5", 4},
-                             {"no_other_bases", "0x10", 0},
-                             {"largest_double", "1.7976931348623157e308", std::numeric_limits<double>::max()},
-                         }),
-                         testing::ByName<NumberCase>);
-
-TEST(ParseLeadingNumber, KeepsTheSignOfZeroAndRefusesNumbersBeyondADouble) {
-    EXPECT_TRUE(std::signbit(ParseLeadingNumber("-1e-999")));
-    for (const char* text : {"1e400", "-1e400", "1e99999999999999999999", "2e308", "100000e304"}) {
-        EXPECT_THROW(ParseLeadingNumber(text), NumberError) << text;
-    }
-}
 
 }  // namespace
 }  // namespace velmira

@@ -3,7 +3,18 @@
 
     xvfb      an X server with no window manager (Xvfb)
     openbox   Xvfb with the openbox window manager
+    xfwm4     Xvfb with Xfce's window manager
+    icewm     Xvfb with IceWM and its taskbar
+    fluxbox   Xvfb with fluxbox and its toolbar
     weston    the weston compositor (headless backend), Qt's native Wayland platform
+    kwin      KDE's kwin_wayland, nested in a window on Xvfb, Qt's Wayland platform
+    mutter    GNOME's mutter, nested in a window on Xvfb, Qt's Wayland platform
+    sway      sway (wlroots, X11 backend drawn by pixman) nested on Xvfb; it
+              refuses to run as root, so as root it runs, with the program, as nobody
+    dark      openbox with dark themes: Adwaita-Dark (adwaita-qt6), the gtk3
+              platform theme with GTK_THEME=Adwaita:dark (Qt's own style and Fusion)
+    nolib     openbox where fontconfig knows the DejaVu fonts alone (no Liberation)
+    dpi144    openbox with QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144
 
     desktops.py PATH/TO/velmira DESKTOP [SCREENSHOT_FOLDER]
 
@@ -12,15 +23,26 @@ of the whole screen must show the main window's background, light cyan
 (192, 255, 255), on at least 45 % of the window's area (half of it is that
 background), and the backdrop's teal (0, 128, 128) on no more than the screen
 outside the main window; "ESCI" must end the program with status 0. On X the keys typed after the start must
-reach Text1. Under openbox a minimised main window must come back on a click
+reach Text1, and both windows must ask for no taskbar button
+(_NET_WM_STATE_SKIP_TASKBAR, read with xprop). Under a window manager and
+under kwin and mutter, three clicks on the backdrop must each leave the main
+window in front. Under openbox a minimised main window must come back on a click
 on the backdrop, and closing the backdrop while the main window is minimised
 must end the program. Weston has no input devices here: its "ESCI" is pressed
-through the accessibility interface (AT-SPI), as a screen reader would.
+through the accessibility interface (AT-SPI), as a screen reader would; the
+nested compositors take the clicks of Xvfb, and their program is ended by
+a signal once the clicks are checked.
+
+Under each dark theme the captions and values must be dark on light: in the
+value boxes and the caption labels of the time systems, with values shown,
+at least 60 % as many dark text pixels as under the light theme, and the
+boxes white. With larger fonts the window must grow with them.
 
 Exit status 0 is a pass and 1 a failure; a missing tool is a failure, since
 CI installs them all. Each screenshot is kept in SCREENSHOT_FOLDER when given.
 """
 import collections
+import json
 import os
 import shutil
 import subprocess
@@ -38,11 +60,36 @@ WINDOW_AREA = 793 * 561  # Form1's client area in pixels
 # About half of the main window is its background; the rest are its white
 # value labels, its lines, texts and buttons.
 LEAST_CYAN_SHARE = 0.45
+X_TOOLS = ["Xvfb", "xdotool", "xprop", "xwininfo", "import", "convert", "identify"]
 TOOLS = {
-    "xvfb": ["Xvfb", "xdotool", "import", "convert"],
-    "openbox": ["Xvfb", "openbox", "xdotool", "xprop", "import", "convert"],
+    "xvfb": X_TOOLS,
+    "openbox": X_TOOLS + ["openbox"],
+    "xfwm4": X_TOOLS + ["xfwm4", "dbus-daemon"],
+    "icewm": X_TOOLS + ["icewm"],
+    "fluxbox": X_TOOLS + ["fluxbox"],
     "weston": ["weston", "weston-screenshooter", "dbus-daemon", "convert"],
+    "kwin": X_TOOLS + ["kwin_wayland", "dbus-daemon"],
+    "mutter": X_TOOLS + ["mutter", "dbus-daemon"],
+    "sway": X_TOOLS + ["sway", "swaymsg", "setpriv"],
+    "dark": X_TOOLS + ["openbox"],
+    "nolib": X_TOOLS + ["openbox"],
+    "dpi144": X_TOOLS + ["openbox"],
 }
+# The X window manager each desktop runs, with its arguments.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "dark": ["openbox", "--sm-disable"],
+    "nolib": ["openbox", "--sm-disable"],
+    "dpi144": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+    "icewm": ["icewm"],
+    "fluxbox": ["fluxbox"],
+}
+NESTED = ("kwin", "mutter", "sway")
+# Screen sizes: the larger fonts' window is half as large again.
+SCREENS = {"dpi144": (1600, 1200)}
+HERE = os.path.dirname(os.path.abspath(__file__))
+DEJAVU_ONLY = os.path.join(HERE, "..", "gui", "dejavu-only-fonts.conf")
 
 
 class Desktop:
@@ -59,10 +106,13 @@ class Desktop:
         self.env = {key: os.environ[key] for key in ("PATH", "LANG", "LC_ALL") if key in os.environ}
         self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=self.runtime)
         self.saved_file = os.path.join(home, ".config", "velmira", "Velmira.txt")
+        self.screen = SCREENS.get(kind, SCREEN)
+        self.as_user = []  # the command that runs the program as the desktop's user
 
-    def spawn(self, args, log_name, **kwargs):
+    def spawn(self, args, log_name, env_override=None, **kwargs):
         log = open(os.path.join(self.root, log_name), "ab")
-        process = subprocess.Popen(args, env=self.env, stdout=log, stderr=log, stdin=subprocess.DEVNULL, **kwargs)
+        process = subprocess.Popen(args, env=env_override or self.env, stdout=log, stderr=log,
+                                   stdin=subprocess.DEVNULL, **kwargs)
         log.close()
         self.processes.append(process)
         return process
@@ -70,16 +120,88 @@ class Desktop:
     def start(self):
         if self.kind == "weston":
             self.start_weston()
-        else:
-            self.start_xvfb()
-            if self.kind == "openbox":
-                self.spawn(["openbox", "--sm-disable"], "openbox.log")
-                wait_for("openbox to manage the screen", self.window_manager_running)
+            return self
+        self.start_xvfb()
+        if self.kind in WINDOW_MANAGERS or self.kind in ("kwin", "mutter"):
+            self.start_bus()
+        if self.kind in WINDOW_MANAGERS:
+            self.spawn(WINDOW_MANAGERS[self.kind], "wm.log")
+            wait_for(self.kind + " to manage the screen", self.window_manager_running)
+            time.sleep(0.5)  # its panel and backdrop come up
+        elif self.kind == "kwin":
+            self.start_kwin()
+        elif self.kind == "mutter":
+            self.start_mutter()
+        elif self.kind == "sway":
+            self.start_sway()
         return self
+
+    def start_bus(self):
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(bus)
+        address = bus.stdout.readline().strip()
+        check(address, "dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def wayland_socket(self):
+        socket = "velmira-%d" % os.getpid()
+        self.env["WAYLAND_DISPLAY"] = socket
+        return socket
+
+    def start_kwin(self):
+        # The installed kwin_wayland carries a file capability (cap_sys_resource)
+        # that a container may not grant, so that exec fails; a copy carries none.
+        kwin = os.path.join(self.root, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland"), kwin)
+        socket = self.wayland_socket()
+        env = dict(self.env, KWIN_COMPOSE="Q")  # drawn by QPainter: no OpenGL needed
+        self.spawn([kwin, "--x11-display", self.env["DISPLAY"], "--socket", socket, "--width", str(self.screen[0]),
+                    "--height", str(self.screen[1]), "--no-lockscreen", "--no-global-shortcuts",
+                    "--no-kactivities"], "kwin.log", env_override=env)
+        self.wait_wayland(socket)
+
+    def start_mutter(self):
+        socket = self.wayland_socket()
+        env = dict(self.env, MUTTER_DEBUG_DUMMY_MODE_SPECS="%dx%d" % self.screen)
+        self.spawn(["mutter", "--nested", "--wayland", "--no-x11", "--wayland-display", socket], "mutter.log",
+                   env_override=env)
+        self.wait_wayland(socket)
+
+    def start_sway(self):
+        if os.getuid() == 0:
+            # Everything the user nobody reads or writes: the folders, the
+            # configuration and a copy of the program.
+            self.as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+            os.chmod(self.root, 0o755)
+            for folder, _, files in os.walk(self.root):
+                for name in [folder] + [os.path.join(folder, f) for f in files]:
+                    os.chown(name, 65534, 65534)
+        config = os.path.join(self.root, "sway.config")
+        with open(config, "w") as f:
+            f.write("# no bar, no background, no idle: the program alone\n")
+        os.chmod(config, 0o644)
+        socket = self.wayland_socket()
+        env = dict(self.env, WLR_BACKENDS="x11", WLR_RENDERER="pixman", WLR_X11_OUTPUTS="1",
+                   WLR_LIBINPUT_NO_DEVICES="1")
+        env.pop("WAYLAND_DISPLAY")
+        self.spawn(self.as_user + ["sway", "-c", config], "sway.log", env_override=env)
+        # sway names its socket itself (wayland-N): take the first one made.
+        def made():
+            names = [n for n in os.listdir(self.runtime) if n.startswith("wayland-") and not n.endswith(".lock")]
+            return names[0] if names else None
+        socket = wait_for("sway's socket", made, timeout=20)
+        self.env["WAYLAND_DISPLAY"] = socket
+        self.wait_wayland(socket)
+
+    def wait_wayland(self, socket):
+        wait_for("the compositor's socket", lambda: os.path.exists(os.path.join(self.runtime, socket)), timeout=20)
+        self.env["QT_QPA_PLATFORM"] = "wayland"
+        time.sleep(1)  # its output comes up in Xvfb's window
 
     def start_xvfb(self):
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.screen,
                                    "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(server)
@@ -166,29 +288,105 @@ class Desktop:
         return None
 
 
+def pixels(path):
+    """The picture's width, height and its pixels as (red, green, blue), row by row."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True, check=True, text=True)
+    width, height = (int(n) for n in size.stdout.split())
+    rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return width, height, list(zip(rgb[0::3], rgb[1::3], rgb[2::3]))
+
+
 def colour_counts(path):
     """How many pixels of the picture are light cyan and how many teal."""
-    rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
-    counts = collections.Counter(zip(rgb[0::3], rgb[1::3], rgb[2::3]))
-    return counts[CYAN], counts[TEAL], len(rgb) // 3
+    _, _, rgb = pixels(path)
+    counts = collections.Counter(rgb)
+    return counts[CYAN], counts[TEAL], len(rgb)
 
 
-def check_in_front(desktop, label, shots):
-    """The main window is in front of the backdrop on a screenshot of the screen."""
-    path = desktop.screenshot(os.path.join(shots or desktop.root, "%s.png" % label))
-    cyan, teal, total = colour_counts(path)
-    share = cyan / WINDOW_AREA
+def check_in_front(desktop, label, shots, area=WINDOW_AREA, timeout=5.0):
+    """The main window is in front of the backdrop on a screenshot of the screen,
+    taken again for a while until it is (a compositor may restack late)."""
+    path = os.path.join(shots or desktop.root, "%s.png" % label)
+    deadline = time.monotonic() + timeout
+    while True:
+        cyan, teal, total = colour_counts(desktop.screenshot(path))
+        share = cyan / area
+        problems = [problem for problem, shown in (
+            ("the main window is not in front (light cyan %.1f %%)" % (100 * share), share >= LEAST_CYAN_SHARE),
+            ("teal shows where the main window should be", teal <= total - area),
+            ("the backdrop does not cover the screen", teal > total / 4)) if not shown]
+        if not problems or time.monotonic() > deadline:
+            break
+        time.sleep(0.3)
     print("%s: light cyan %d px = %.1f %% of the main window's %d px; teal %d px of the screen's %d px; %s"
-          % (label, cyan, 100 * share, WINDOW_AREA, teal, total, path))
-    check(share >= LEAST_CYAN_SHARE, "%s: the main window is not in front (light cyan %.1f %%)" % (label, 100 * share))
-    check(teal <= total - WINDOW_AREA, "%s: teal shows where the main window should be" % label)
-    check(teal > total / 4, "%s: the backdrop does not cover the screen" % label)
+          % (label, cyan, 100 * share, area, teal, total, path))
+    check(not problems, "%s: %s" % (label, "; ".join(problems)))
+    return path
+
+
+def backdrop_spot(desktop):
+    """A point of the screen that the main window covers on no desktop here."""
+    return desktop.screen[0] - 10, desktop.screen[1] // 2
+
+
+def check_clicks_on_backdrop(desktop, shots, area=WINDOW_AREA, clicks=3):
+    for n in range(1, clicks + 1):
+        x, y = backdrop_spot(desktop)
+        desktop.xdotool("mousemove", str(x), str(y), "click", "1")
+        time.sleep(0.5)  # the window manager restacks, the program raises its window
+        check_in_front(desktop, "%s-click%d" % (desktop.kind, n), shots, area)
+
+
+def check_no_taskbar_button(desktop, app):
+    """Both windows ask the window manager for no taskbar button."""
+    for title in (TITLE, "Velmira"):
+        window = wait_for("the window " + title, lambda: desktop.find_window(app.process.pid, "^%s$" % title))
+        states = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=desktop.env, capture_output=True,
+                                text=True).stdout.strip()
+        check("_NET_WM_STATE_SKIP_TASKBAR" in states, "%r asks for a taskbar button: %s" % (title, states))
+
+
+# The time systems' caption labels (Label8 to Label14) and value labels
+# (Label1 to Label7) in the window, in pixels at 96 dpi: left, top, width, height.
+CAPTION_BOXES = [(424, top, 353, 25) for top in (16, 80, 144, 208, 272, 336, 400)]
+VALUE_BOXES = [(424, top, 353, 41) for top in (40, 104, 168, 232, 296, 360, 424)]
+INSET = 3  # inside a value box's border
+BUTTON_BOXES = [(24, 488, 145, 48), (272, 488, 145, 48), (520, 488, 145, 49)]
+BUTTON_INSET = 5  # inside the button's edge and its focus mark
+
+
+def text_shades(path, origin):
+    """Dark pixels in the caption labels, and dark and light ones inside the value boxes."""
+    width, _, rgb = pixels(path)
+
+    def count(boxes, inset, test):
+        n = 0
+        for left, top, w, h in boxes:
+            for y in range(origin[1] + top + inset, origin[1] + top + h - inset):
+                row = y * width
+                for x in range(origin[0] + left + inset, origin[0] + left + w - inset):
+                    n += test(rgb[row + x])
+        return n
+    dark = lambda p: max(p) < 100
+    light = lambda p: min(p) > 200
+    def interior(boxes, inset):
+        return sum((w - 2 * inset) * (h - 2 * inset) for _, _, w, h in boxes)
+    return {"captions": count(CAPTION_BOXES, 0, dark), "values": count(VALUE_BOXES, INSET, dark),
+            "light values": count(VALUE_BOXES, INSET, light) / interior(VALUE_BOXES, INSET),
+            "buttons": count(BUTTON_BOXES, BUTTON_INSET, dark),
+            "light buttons": count(BUTTON_BOXES, BUTTON_INSET, light) / interior(BUTTON_BOXES, BUTTON_INSET)}
 
 
 class Velmira:
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, env=None):
         self.desktop = desktop
-        self.process = desktop.spawn([binary], "velmira.log")
+        if desktop.as_user:
+            copy = os.path.join(desktop.root, "velmira")
+            shutil.copy(binary, copy)
+            os.chmod(copy, 0o755)
+            binary = copy
+        self.process = desktop.spawn(desktop.as_user + [binary], "velmira.log",
+                                     env_override=dict(desktop.env, **(env or {})))
 
     def check_running(self):
         if self.process.poll() is not None:
@@ -206,16 +404,93 @@ class Velmira:
             return self.desktop.find_window(self.process.pid, "^%s$" % TITLE)
         return wait_for("the main window", found)
 
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(5)
+
+
+def window_origin(desktop, window):
+    """The top-left corner of the window's client area on the screen, and its size."""
+    # xwininfo, since xdotool counts a window manager's frame twice.
+    out = subprocess.run(["xwininfo", "-id", window], env=desktop.env, capture_output=True, text=True,
+                         check=True).stdout
+    values = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+    return ((int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])),
+            (int(values["Width"]), int(values["Height"])))
+
+
+# The first day of List1, in the window (pixels at 96 dpi).
+FIRST_DAY = (232 + 50, 96 + 20)
+
+
+def click_in(desktop, window, point, scale=1.0):
+    desktop.xdotool("mousemove", "--window", window, str(round(point[0] * scale)), str(round(point[1] * scale)),
+                    "click", "1")
+
+
+# Each run of the dark desktop: the light theme first, whose text the dark ones are measured against.
+THEMES = [
+    ("light", {}),
+    ("adwaita-dark", {"QT_STYLE_OVERRIDE": "Adwaita-Dark"}),
+    ("gtk3-dark", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}),
+    ("gtk3-dark-fusion", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark", "QT_STYLE_OVERRIDE": "Fusion"}),
+]
+LEAST_TEXT_SHARE = 0.6
+
+
+def on_dark(desktop, binary, shots):
+    light = None
+    for theme, env in THEMES:
+        app = Velmira(desktop, binary, env)
+        window = app.main_window()
+        click_in(desktop, window, FIRST_DAY)
+        click_in(desktop, window, AVVIA)
+        wait_for("the saved inputs", lambda: read(desktop.saved_file) is not None)
+        time.sleep(1.2)  # the live labels are written
+        path = check_in_front(desktop, "dark-" + theme, shots)
+        shades = text_shades(path, window_origin(desktop, window)[0])
+        print("%s: dark text pixels: captions %d, values %d, buttons %d; value boxes %.0f %% light, buttons %.0f %%"
+              % (theme, shades["captions"], shades["values"], shades["buttons"], 100 * shades["light values"],
+                 100 * shades["light buttons"]))
+        click_in(desktop, window, ESCI)
+        check(app.wait_end() == 0, "ESCI status %r" % app.process.returncode)
+        os.remove(desktop.saved_file)
+        if light is None:
+            light = shades
+            check(min(light["captions"], light["values"], light["buttons"]) > 500, "light theme: little text %r" % light)
+            continue
+        for part in ("captions", "values", "buttons"):
+            check(shades[part] >= LEAST_TEXT_SHARE * light[part],
+                  "%s: the %s are not dark on light (%d dark pixels, %d under the light theme)"
+                  % (theme, part, shades[part], light[part]))
+        check(shades["light values"] > 0.7, "%s: the value boxes are not light" % theme)
+        check(shades["light buttons"] > 0.5, "%s: the buttons are not light" % theme)
+
 
 def on_x(desktop, binary, shots):
-    app = Velmira(desktop, binary)
+    env, scale = {}, 1.0
+    if desktop.kind == "nolib":
+        env = {"FONTCONFIG_FILE": DEJAVU_ONLY}
+    if desktop.kind == "dpi144":
+        env, scale = {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "144"}, 1.5
+    area = round(793 * scale) * round(561 * scale)
+    app = Velmira(desktop, binary, env)
     window = app.main_window()
     time.sleep(0.5)  # let it finish painting
-    check_in_front(desktop, desktop.kind, shots)
+    if scale != 1.0:
+        size = window_origin(desktop, window)[1]
+        check(size == (round(793 * scale), round(561 * scale)), "the window did not grow with its fonts: %r" % (size,))
+    check_in_front(desktop, desktop.kind, shots, area)
+    check_no_taskbar_button(desktop, app)
     # The keys typed first go to Text1: the saved line holds them as the latitude.
     desktop.xdotool("type", "--delay", "15", "--", "45.5")
-    desktop.xdotool("mousemove", "--window", window, str(AVVIA[0]), str(AVVIA[1]), "click", "1")
+    click_in(desktop, window, FIRST_DAY, scale)
+    click_in(desktop, window, AVVIA, scale)
     wait_for("the saved inputs", lambda: read(desktop.saved_file) == b'"45.5",""\r\n')
+    time.sleep(1.2)
+    check_in_front(desktop, desktop.kind + "-values", shots, area)
+    if desktop.kind in WINDOW_MANAGERS:
+        check_clicks_on_backdrop(desktop, shots, area)
 
     if desktop.kind == "openbox":
         desktop.xdotool("windowminimize", "--sync", window)
@@ -225,19 +500,76 @@ def on_x(desktop, binary, shots):
         time.sleep(0.5)
         check_in_front(desktop, "openbox-restored", shots)
 
-    desktop.xdotool("mousemove", "--window", window, str(ESCI[0]), str(ESCI[1]), "click", "1")
+    click_in(desktop, window, ESCI, scale)
     check(app.wait_end() == 0, "ESCI status %r" % app.process.returncode)
 
     if desktop.kind == "openbox":
-        # Alt+F4 on the backdrop while the main window is minimised ends the program.
-        app = Velmira(desktop, binary)
-        window = app.main_window()
-        desktop.xdotool("windowminimize", "--sync", window)
-        wait_for("the main window to be minimised", lambda: desktop.wm_state(window) == "Iconic")
-        backdrop = wait_for("the backdrop", lambda: desktop.find_window(app.process.pid, "^Form2$"))
-        desktop.xdotool("windowactivate", "--sync", backdrop)
-        desktop.xdotool("key", "alt+F4")
-        check(app.wait_end() == 0, "status after Alt+F4 on the backdrop %r" % app.process.returncode)
+        check_backdrop_closed(desktop, binary, shots)
+
+
+def check_backdrop_closed(desktop, binary, shots):
+    """Alt+F4 on the backdrop: the open main window stays, and closing it ends the program;
+    while the main window is minimised, it ends the program at once."""
+    app = Velmira(desktop, binary)
+    window = app.main_window()
+    backdrop = wait_for("the backdrop", lambda: desktop.find_window(app.process.pid, "^Velmira$"))
+    desktop.xdotool("windowactivate", "--sync", backdrop)
+    desktop.xdotool("key", "alt+F4")
+    wait_for("the backdrop to close", lambda: desktop.find_window(app.process.pid, "^Velmira$") is None)
+    time.sleep(0.5)
+    app.check_running()
+    check(desktop.wm_state(window) == "Normal", "the main window went with the backdrop")
+    cyan, _, _ = colour_counts(desktop.screenshot(os.path.join(shots or desktop.root, "openbox-no-backdrop.png")))
+    check(cyan >= LEAST_CYAN_SHARE * WINDOW_AREA, "the main window is not shown once the backdrop is closed")
+    desktop.xdotool("windowactivate", "--sync", window)
+    desktop.xdotool("key", "alt+F4")
+    check(app.wait_end() == 0, "status after closing both windows %r" % app.process.returncode)
+
+    app = Velmira(desktop, binary)
+    window = app.main_window()
+    desktop.xdotool("windowminimize", "--sync", window)
+    wait_for("the main window to be minimised", lambda: desktop.wm_state(window) == "Iconic")
+    backdrop = wait_for("the backdrop", lambda: desktop.find_window(app.process.pid, "^Velmira$"))
+    desktop.xdotool("windowactivate", "--sync", backdrop)
+    desktop.xdotool("key", "alt+F4")
+    check(app.wait_end() == 0, "status after Alt+F4 on the backdrop %r" % app.process.returncode)
+
+
+def on_nested(desktop, binary, shots):
+    """kwin or mutter in a window on Xvfb: the clicks of Xvfb reach the compositor."""
+    app = Velmira(desktop, binary)
+
+    def shown():
+        app.check_running()
+        cyan, _, _ = colour_counts(desktop.screenshot(os.path.join(desktop.root, "probe.png")))
+        return cyan >= LEAST_CYAN_SHARE * WINDOW_AREA
+    wait_for("the main window on the screen", shown, timeout=20, interval=0.3)
+    time.sleep(0.5)
+    check_in_front(desktop, desktop.kind, shots)
+    check_clicks_on_backdrop(desktop, shots)
+    if desktop.kind == "sway":
+        check_sway_titles(desktop)
+    app.check_running()
+    app.stop()
+
+
+def check_sway_titles(desktop):
+    """sway draws a title bar on the backdrop: it reads the program's name."""
+    sockets = [n for n in os.listdir(desktop.runtime) if n.startswith("sway-ipc.")]
+    check(sockets, "sway made no IPC socket")
+    env = dict(desktop.env, SWAYSOCK=os.path.join(desktop.runtime, sockets[0]))
+    tree = subprocess.run(desktop.as_user + ["swaymsg", "-t", "get_tree", "--raw"], env=env, capture_output=True,
+                          text=True, timeout=20).stdout
+    names = set()
+
+    def walk(node):
+        if node.get("pid"):
+            names.add(node.get("name"))
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            walk(child)
+    walk(json.loads(tree))
+    print("sway's windows: %s" % sorted(names))
+    check(names == {"Velmira", TITLE}, "sway shows the windows as %r" % sorted(names))
 
 
 class Accessibility:
@@ -315,7 +647,8 @@ def main():
     try:
         try:
             desktop.start()
-            (on_weston if kind == "weston" else on_x)(desktop, binary, shots)
+            run = {"weston": on_weston, "dark": on_dark}.get(kind, on_nested if kind in NESTED else on_x)
+            run(desktop, binary, shots)
         finally:
             desktop.stop()
         print("passed: " + kind)

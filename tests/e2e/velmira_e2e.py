@@ -6,7 +6,8 @@ and XDG_CONFIG_HOME in a fresh temporary folder.
     velmira_e2e.py PATH/TO/velmira TEST
 
 TEST is one of the names in TESTS below. Exit status 0 is a pass, 1 a failure,
-77 a skip (Xvfb, xdotool or ImageMagick's import missing, or no display).
+77 a skip (Xvfb, xdotool or ImageMagick's import missing, or no display; for
+the paste, xclip; for accessibility, pyatspi or a session bus).
 """
 import os
 import re
@@ -36,6 +37,8 @@ AVVIA = (24 + 145 // 2, 488 + 48 // 2)
 ESCI = (520 + 145 // 2, 488 + 49 // 2)
 LABEL1 = (424, 40, 353, 41)   # Ora SOLARE MEDIA del FUSO
 LABEL26 = (24, 328, 113, 41)  # Decl. Sole
+TEXT1 = (40 + 177 // 2, 96 + 41 // 2)
+TEXT2 = (40 + 177 // 2, 200 + 41 // 2)
 
 
 class Failure(Exception):
@@ -90,6 +93,7 @@ class Session:
         os.makedirs(self.runtime, mode=0o700)
         self.log_path = os.path.join(root, "velmira.log")
         self.process = None
+        self.extra_env = {}
 
     @property
     def saved_file(self):
@@ -99,9 +103,10 @@ class Session:
         env = {key: os.environ[key] for key in ("PATH", "LANG", "LC_ALL") if key in os.environ}
         env.update(DISPLAY=self.display.name, HOME=self.home, XDG_CONFIG_HOME=self.config,
                    XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
-        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS", "DBUS_SESSION_BUS_ADDRESS"):
             if key in os.environ:
                 env[key] = os.environ[key]
+        env.update(self.extra_env)
         return env
 
     def xdotool(self, *args, check_status=True):
@@ -168,6 +173,22 @@ class Session:
     def click(self, point):
         self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "1")
 
+    def middle_click(self, point):
+        self.xdotool("mousemove", "--window", self.window, str(point[0]), str(point[1]), "click", "2")
+
+    def one_shot_owner(self, selection, text):
+        """xclip holding `text` in the X selection (clipboard or primary)
+        and answering one request only, then ending: as an owner that quits
+        in the middle of a paste."""
+        owner = subprocess.Popen(["xclip", "-quiet", "-loops", "1", "-selection", selection], env=self.env(),
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        owner.stdin.write(text.encode())
+        owner.stdin.close()
+        wait_for("xclip to own the " + selection,
+                 lambda: subprocess.run(["xclip", "-o", "-selection", selection, "-t", "TARGETS"], env=self.env(),
+                                        capture_output=True, timeout=5).returncode == 0 or owner.poll() is not None)
+        return owner
+
     def type(self, text):
         self.xdotool("type", "--delay", "15", "--", text)
 
@@ -215,7 +236,7 @@ def first_start(s):
     with zero bytes; ESCI ends the program with status 0."""
     s.start()
     check(s.geometry(s.window)[2:] == (793, 561), "main window size %r" % (s.geometry(s.window),))
-    backdrop = wait_for("the backdrop", lambda: s.find_window("^Form2$"))
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Velmira$"))
     check(s.geometry(backdrop) == (0, 0) + SCREEN, "backdrop geometry %r" % (s.geometry(backdrop),))
     x, y, w, h = s.geometry(s.window)
     centre = (x + w / 2, y + h / 2)
@@ -365,8 +386,171 @@ def precise_model(s):
     check("Mars/Olympus" in result.stderr, "an unknown zone: %r" % result.stderr)
 
 
+
+def paste_from_one_shot_owner(s):
+    """A paste by Ctrl+V and by a middle click, from an owner of the clipboard
+    or of the X selection that answers one request and ends: the program runs
+    on, and each box holds the pasted text or what it held before."""
+    if shutil.which("xclip") is None:
+        raise Skip("no xclip")
+    s.start()
+    wait_for("the saved file", lambda: s.saved() == b"")
+    for selection, box, paste, text in (("clipboard", TEXT1, lambda: s.key("ctrl+v"), "12.5"),
+                                        ("primary", TEXT2, lambda: s.middle_click(TEXT2), "-7")):
+        s.click(box)
+        owner = s.one_shot_owner(selection, text)
+        try:
+            paste()
+            owner.wait(5)
+        except subprocess.TimeoutExpired:
+            pass  # asked nothing, or not yet: the paste is tried all the same
+        finally:
+            owner.kill()
+            owner.wait()
+        time.sleep(0.5)
+        check(s.process.poll() is None,
+              "velmira ended with status %r at the paste from the %s" % (s.process.returncode, selection))
+    s.click(AVVIA)
+    wait_for("the saved inputs", lambda: s.saved() != b"")
+    texts = re.fullmatch(rb'"(.*)","(.*)"\r\n', s.saved())
+    check(texts is not None, "the saved file holds %r" % s.saved())
+    check(texts.group(1) in (b"", b"12.5") and texts.group(2) in (b"", b"-7"), "the boxes held %r" % s.saved())
+    print("the boxes held %r" % s.saved())
+    s.check_running()
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
+def close_window(display, window):
+    """Asks the window to close, as a window manager's close box does: a
+    WM_DELETE_WINDOW client message (Xvfb alone has no window manager)."""
+    import ctypes
+    import ctypes.util
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):  # XClientMessageEvent, format 32
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):  # XEvent: 24 longs
+        _fields_ = [("message", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    connection = xlib.XOpenDisplay(display.encode())
+    check(connection, "cannot open the display " + display)
+    event = Event()
+    event.message.type = 33  # ClientMessage
+    event.message.window = int(window)
+    event.message.message_type = xlib.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.message.format = 32
+    event.message.data[0] = xlib.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    event.message.data[1] = 0  # CurrentTime
+    xlib.XSendEvent(connection, int(window), 0, 0, ctypes.byref(event))
+    xlib.XFlush(connection)
+    xlib.XCloseDisplay(connection)
+
+
+VALUE_LABELS = 13  # the labels whose name is the value they show
+
+
+def accessibility(s):
+    """Through AT-SPI, as a screen reader reads the program, with a client
+    that keeps what it has read (libatspi's cache, as screen readers use it)
+    and follows the change events: the two windows are frames and announce
+    their activation; every value label has a name before the first AVVIA;
+    the frame lines are not in the tree; the chosen day is not focused once
+    the focus has left the list; and after the main window is closed and
+    loaded again from the backdrop the value labels read the cleared
+    captions, not the earlier values."""
+    try:
+        import pyatspi  # python3-pyatspi, Debian's python3
+        from gi.repository import Atspi, GLib
+    except ImportError as e:
+        raise Skip("no pyatspi: %s" % e)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        raise Skip("no session bus: run under dbus-run-session")
+    activations = []
+    listener = lambda event: activations.append(event.source.name if event.source else None)
+    pyatspi.Registry.registerEventListener(listener, "window:activate")
+    # The cache follows names only for a client that listens to their changes.
+    pyatspi.Registry.registerEventListener(lambda event: None, "object:property-change:accessible-name")
+
+    def pump():
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    s.extra_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    s.start()
+
+    def application():
+        pump()
+        desktop = pyatspi.Registry.getDesktop(0)
+        apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+        return next((a for a in apps if a is not None and a.get_process_id() == s.process.pid), None)
+    app = wait_for("velmira on the accessibility bus", application)
+    app.set_cache_mask(Atspi.Cache.ALL)
+
+    def windows():
+        pump()
+        return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount)) if w is not None]
+
+    def main_window():
+        return next((w for w in windows() if w.name == TITLE), None)
+
+    def children(node):
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+    def value_names():
+        """(title, name) of each value label: the labels described by their title."""
+        pump()
+        window = wait_for("the main window in the tree", main_window)
+        return [(c.description, c.name) for c in children(window) if c.getRoleName() == "label" and c.description]
+
+    roles = wait_for("both windows", lambda: len(windows()) == 2 and [(w.name, w.getRoleName()) for w in windows()])
+    check(all(role == "frame" for _, role in roles), "window roles %r" % roles)
+    wait_for("the main window's activation", lambda: pump() or TITLE in activations, timeout=5)
+    window = main_window()
+    decoration = [c.name for c in children(window) if c.name.startswith("Cornice")]
+    check(not decoration, "decoration in the tree: %r" % decoration)
+    before = value_names()
+    check(len(before) == VALUE_LABELS and all(name for _, name in before), "names before AVVIA %r" % before)
+
+    s.enter_inputs_and_start()
+    clock = re.compile(r"\d\d:\d\d:\d\d")
+    live = wait_for("the values read through the cache",
+                    lambda: all(clock.match(n) or n[:1] in "+-" for _, n in value_names()) and value_names())
+    print("after AVVIA: %r" % live)
+    day_list = next(c for c in children(window) if c.getRoleName() == "list")
+    chosen = day_list.getChildAtIndex(171)
+    check(chosen.name == "21-GIU", "day 172 is %r" % chosen.name)
+    pump()
+    check(not chosen.getState().contains(pyatspi.STATE_FOCUSED), "21-GIU focused with the focus on AVVIA")
+
+    del activations[:]
+    close_window(s.display.name, s.window)
+    wait_for("the main window to close", lambda: s.find_window("^%s$" % TITLE) is None)
+    backdrop = wait_for("the backdrop", lambda: s.find_window("^Velmira$"))
+    s.xdotool("mousemove", "--window", backdrop, "5", "5", "click", "1")
+    s.window = wait_for("the main window again", lambda: s.find_window("^%s$" % TITLE))
+    wait_for("the main window's activation after the reload", lambda: pump() or TITLE in activations, timeout=5)
+    after = value_names()
+    check(len(after) == VALUE_LABELS and all(name == before[i][1] for i, (_, name) in enumerate(after)),
+          "after the reload the value labels read %r" % after)
+    s.xdotool("windowfocus", "--sync", s.window)
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+
 TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, file_size_limit, esci_while_live,
-                                 precise_model)}
+                                 paste_from_one_shot_owner, accessibility, precise_model)}
 
 
 def main():

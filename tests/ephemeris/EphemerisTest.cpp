@@ -2,6 +2,7 @@
 // place, sidereal time, the equation of time, sunrise and sunset.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -50,7 +51,8 @@ TEST(TimeScales, LeapSecondsFrom1972AndTheDeltaTModelOutside) {
         {2040, 7, 1, 62.92 + 0.32217 * 40.5417 + 0.005589 * 40.5417 * 40.5417, 0.01, DeltaTSource::Model},
     };
     for (const Case& c : cases) {
-        const std::optional<TimeScales> t = TimeScalesFromUtc(*JulianFromCivil(c.year, c.month, c.day, 12));
+        const std::optional<TimeScales> t =
+            TimeScalesFromUtc(*JulianFromCivil(std::chrono::year{c.year} / c.month / c.day, 12));
         ASSERT_TRUE(t) << c.year;
         EXPECT_NEAR(t->TtMinusUt, c.ttMinusUt, c.tolerance) << c.year;
         EXPECT_EQ(t->Source, c.source) << c.year;
@@ -68,13 +70,13 @@ TEST(TimeScales, TheDeltaTModelJoinsAtItsSpans) {
 }
 
 TEST(TimeScales, RefusesDatesThatDoNotExist) {
-    EXPECT_FALSE(JulianFromCivil(2023, 2, 29, 0));
-    EXPECT_FALSE(JulianFromCivil(2024, 13, 1, 0));
-    EXPECT_FALSE(JulianFromCivil(2024, 1, 1, 24));
-    EXPECT_FALSE(JulianFromCivil(2024, 1, 1, -1e-9));
-    EXPECT_FALSE(JulianFromCivil(2024, 1, 1, std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_FALSE(JulianFromCivil(-5000, 1, 1, 0));
-    EXPECT_TRUE(JulianFromCivil(2024, 2, 29, 23.999));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{2023} / 2 / 29, 0));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{2024} / 13 / 1, 0));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{2024} / 1 / 1, 24));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{2024} / 1 / 1, -1e-9));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{2024} / 1 / 1, std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(JulianFromCivil(std::chrono::year{-5000} / 1 / 1, 0));
+    EXPECT_TRUE(JulianFromCivil(std::chrono::year{2024} / 2 / 29, 23.999));
     EXPECT_FALSE(TimeScalesFromUtc({std::numeric_limits<double>::infinity(), 0}));
 }
 
@@ -96,7 +98,7 @@ TEST(Sky, ApparentPlaceOfTheSunAsMeeusExample25b) {
 // IAU 2000A nutation differs from the IAU 1980 series of the example by some
 // 0.05" (3 ms) in the equation of the equinoxes in those years.
 TEST(Sky, ApparentSiderealTimeAsMeeusExample12a) {
-    const Sky sky = *SkyAtUtc(*JulianFromCivil(1987, 4, 10, 0));
+    const Sky sky = *SkyAtUtc(*JulianFromCivil(std::chrono::year{1987} / 4 / 10, 0));
     EXPECT_NEAR(sky.SiderealTime * kRadToHours, Hms(13, 10, 46.1351), 0.005 / 3600);
 }
 
@@ -112,8 +114,9 @@ TEST(EquationOfTime, AsMeeusExample28a) {
 // example of its sunrise algorithm: Wayne, New Jersey (40.9 N, 74.3 W),
 // 1990 June 25, zenith 90 50': sunrise 5:26 a.m. EDT, 9.441 h UT. The
 // algorithm is stated to about a minute.
-TEST(SunEvents, AlmanacSunriseAsTheAlmanacForComputersExample) {
-    const std::optional<SunEvents> e = SunEventsOn(1990, 6, 25, {40.9, -74.3}, Horizon::Almanac);
+TEST(SunInstants, AlmanacSunriseAsTheAlmanacForComputersExample) {
+    const std::optional<SunInstants> e =
+        SunInstantsOn(std::chrono::year{1990} / 6 / 25, {40.9, -74.3}, Horizon::Almanac);
     ASSERT_TRUE(e && e->Rise && e->Set);
     EXPECT_NEAR(UtHours(*e->Rise), 9.441, 60.0 / 3600);
     // At the transit the hour angle is 0: local true solar time 12 h.
@@ -121,26 +124,26 @@ TEST(SunEvents, AlmanacSunriseAsTheAlmanacForComputersExample) {
     EXPECT_NEAR(HourAngle(atTransit, {40.9, -74.3}), 0, 1e-7);
 }
 
-TEST(SunEvents, TheGeometricHorizonRisesLaterAndSetsEarlier) {
+TEST(SunInstants, TheGeometricHorizonRisesLaterAndSetsEarlier) {
     // On the equator at the equinox the sun rises vertically at 15 degrees
     // an hour: the almanac's h0 of about -50' (34' + 16.1') is 200 s.
     const Place equator{0, 0};
-    const SunEvents almanac = *SunEventsOn(2024, 3, 20, equator, Horizon::Almanac);
-    const SunEvents geometric = *SunEventsOn(2024, 3, 20, equator, Horizon::Geometric);
+    const SunInstants almanac = *SunInstantsOn(std::chrono::year{2024} / 3 / 20, equator, Horizon::Almanac);
+    const SunInstants geometric = *SunInstantsOn(std::chrono::year{2024} / 3 / 20, equator, Horizon::Geometric);
     EXPECT_NEAR(DaysBetween(*almanac.Rise, *geometric.Rise) * 86400, 200, 4);
     EXPECT_NEAR(DaysBetween(*geometric.Set, *almanac.Set) * 86400, 200, 4);
     EXPECT_NEAR(DaysBetween(almanac.Transit, geometric.Transit), 0, 1e-12);
     EXPECT_NEAR(EventAltitude(Horizon::Almanac, 1.0) * kRadToArcsec, -(34 * 60 + 959.63), 1e-9);
 }
 
-TEST(SunEvents, TheTwentyNinthOfFebruaryLiesBetweenItsNeighbours) {
+TEST(SunInstants, TheTwentyNinthOfFebruaryLiesBetweenItsNeighbours) {
     const Place rome{41.9, 12.5};
-    const SunEvents before = *SunEventsOn(2024, 2, 28, rome, Horizon::Almanac);
-    const SunEvents leap = *SunEventsOn(2024, 2, 29, rome, Horizon::Almanac);
-    const SunEvents after = *SunEventsOn(2024, 3, 1, rome, Horizon::Almanac);
+    const SunInstants before = *SunInstantsOn(std::chrono::year{2024} / 2 / 28, rome, Horizon::Almanac);
+    const SunInstants leap = *SunInstantsOn(std::chrono::year{2024} / 2 / 29, rome, Horizon::Almanac);
+    const SunInstants after = *SunInstantsOn(std::chrono::year{2024} / 3 / 1, rome, Horizon::Almanac);
     // Days lengthen by some 2.5 minutes a day in Rome then; the sun moves
     // north by some 23' a day.
-    const auto length = [](const SunEvents& e) { return DaysBetween(*e.Rise, *e.Set) * 1440; };
+    const auto length = [](const SunInstants& e) { return DaysBetween(*e.Rise, *e.Set) * 1440; };
     EXPECT_NEAR(length(leap) - length(before), 2.5, 0.3);
     EXPECT_NEAR(length(after) - length(leap), 2.5, 0.3);
     EXPECT_NEAR((leap.Declination - before.Declination) * 60, 23, 1);
@@ -148,28 +151,30 @@ TEST(SunEvents, TheTwentyNinthOfFebruaryLiesBetweenItsNeighbours) {
     EXPECT_NEAR(DaysBetween(before.Transit, leap.Transit), 1, 20.0 / 86400);
 }
 
-TEST(SunEvents, PolarDayAndPolarNightHaveNoRiseOrSet) {
+TEST(SunInstants, PolarDayAndPolarNightHaveNoRiseOrSet) {
     const Place longyearbyen{78.22, 15.65};
     for (const Horizon h : {Horizon::Almanac, Horizon::Geometric}) {
-        const SunEvents summer = *SunEventsOn(2024, 6, 21, longyearbyen, h);
+        const SunInstants summer = *SunInstantsOn(std::chrono::year{2024} / 6 / 21, longyearbyen, h);
         EXPECT_FALSE(summer.Rise);
         EXPECT_FALSE(summer.Set);
         EXPECT_TRUE(summer.AboveAllDay);
         EXPECT_NEAR(summer.Declination, 23.44, 0.01);
-        const SunEvents winter = *SunEventsOn(2024, 12, 21, longyearbyen, h);
+        const SunInstants winter = *SunInstantsOn(std::chrono::year{2024} / 12 / 21, longyearbyen, h);
         EXPECT_FALSE(winter.Rise);
         EXPECT_FALSE(winter.Set);
         EXPECT_FALSE(winter.AboveAllDay);
     }
     // The southern winter at the same latitude.
-    EXPECT_FALSE(SunEventsOn(2024, 6, 21, {-78.22, 15.65}, Horizon::Almanac)->AboveAllDay);
+    EXPECT_FALSE(SunInstantsOn(std::chrono::year{2024} / 6 / 21, {-78.22, 15.65}, Horizon::Almanac)->AboveAllDay);
 }
 
-TEST(SunEvents, RefusesDatesAndPlacesThatDoNotExist) {
-    EXPECT_FALSE(SunEventsOn(2023, 2, 29, {45, 0}, Horizon::Almanac));
-    EXPECT_FALSE(SunEventsOn(2024, 1, 1, {90.5, 0}, Horizon::Almanac));
-    EXPECT_FALSE(SunEventsOn(2024, 1, 1, {std::numeric_limits<double>::quiet_NaN(), 0}, Horizon::Almanac));
-    EXPECT_FALSE(SunEventsOn(2024, 1, 1, {45, std::numeric_limits<double>::infinity()}, Horizon::Almanac));
+TEST(SunInstants, RefusesDatesAndPlacesThatDoNotExist) {
+    EXPECT_FALSE(SunInstantsOn(std::chrono::year{2023} / 2 / 29, {45, 0}, Horizon::Almanac));
+    EXPECT_FALSE(SunInstantsOn(std::chrono::year{2024} / 1 / 1, {90.5, 0}, Horizon::Almanac));
+    EXPECT_FALSE(SunInstantsOn(std::chrono::year{2024} / 1 / 1, {std::numeric_limits<double>::quiet_NaN(), 0},
+                               Horizon::Almanac));
+    EXPECT_FALSE(SunInstantsOn(std::chrono::year{2024} / 1 / 1, {45, std::numeric_limits<double>::infinity()},
+                               Horizon::Almanac));
 }
 
 }  // namespace

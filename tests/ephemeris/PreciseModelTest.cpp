@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace velmira::ephemeris {
@@ -23,12 +25,12 @@ TEST(PreciseModel, TheZonesClockTimeSummerTimeIncluded) {
     // 2024 July 1, 12:00:00 on Rome's clocks (CEST): 10:00 UTC, 11:00 of the
     // zone's mean time; Rome 2.5 degrees west of its meridian, 10 minutes.
     PreciseModel model(kRome, Horizon::Almanac);
-    const std::optional<PreciseReading> r = model.ReadingAt({{2024, 7, 1}, 12 * H, kCet, H});
+    const std::optional<PreciseReading> r = model.ReadingAt({std::chrono::year{2024} / 7 / 1, 12 * H, kCet, H});
     ASSERT_TRUE(r);
     const PreciseMoment& m = r->Moment;
     EXPECT_EQ(m.ZoneMeanSeconds, 11 * H);
     EXPECT_EQ(m.LocalMeanSeconds, 11 * H - 600);
-    EXPECT_NEAR(DaysBetween(*JulianFromCivil(2024, 7, 1, 10), m.Utc), 0, 1e-12);
+    EXPECT_NEAR(DaysBetween(*JulianFromCivil(std::chrono::year{2024} / 7 / 1, 10), m.Utc), 0, 1e-12);
     // True solar time from the sun's hour angle, which the equation of time
     // (-3.9 minutes in early July) puts behind mean time.
     const Sky sky = *SkyAtUtc(m.Utc);
@@ -39,8 +41,8 @@ TEST(PreciseModel, TheZonesClockTimeSummerTimeIncluded) {
 
     // The day values: those of the date's events, in the zone's mean time.
     const PreciseDay& d = r->Day;
-    const SunEvents e = *SunEventsOn(2024, 7, 1, kRome, Horizon::Almanac);
-    const JulianDate midnight = *JulianFromCivil(2024, 7, 1, 0);
+    const SunInstants e = *SunInstantsOn(std::chrono::year{2024} / 7 / 1, kRome, Horizon::Almanac);
+    const JulianDate midnight = *JulianFromCivil(std::chrono::year{2024} / 7 / 1, 0);
     EXPECT_EQ(d.LongitudeDiff, -2.5);
     EXPECT_EQ(d.LongitudeCorrection, -10);
     EXPECT_EQ(d.Declination, e.Declination);
@@ -59,31 +61,93 @@ TEST(PreciseModel, PublishedValuesThroughTheZone) {
     // 1990 June 25, sunrise 5:26 a.m. EDT (9.441 h UT), to about a minute:
     // 4:26 of the zone's mean time, EST.
     PreciseModel wayne({40.9, -74.3}, Horizon::Almanac);
-    const std::optional<PreciseDay> day = wayne.DayOn({1990, 6, 25}, -5 * H);
+    const std::optional<PreciseDay> day = wayne.DayOn(std::chrono::year{1990} / 6 / 25, -5 * H);
     ASSERT_TRUE(day && day->Sunrise);
     EXPECT_NEAR(*day->Sunrise, 4.441, 1.0 / 60);
     EXPECT_NEAR(day->LongitudeCorrection, 4 * (-74.3 + 75), 1e-12);
     // Meeus, Astronomical Algorithms (2nd ed.), example 12.a: 1987 April 10,
     // 0 h UT, apparent sidereal time at Greenwich 13h10m46.1351s.
     PreciseModel greenwich({51.48, 0}, Horizon::Almanac);
-    const PreciseMoment m = Moment(greenwich, {{1987, 4, 10}, 0, 0, 0});
+    const PreciseMoment m = Moment(greenwich, {std::chrono::year{1987} / 4 / 10, 0, 0, 0});
     EXPECT_NEAR(m.SiderealSeconds, 13 * H + 10 * 60 + 46.1351, 0.005);
+}
+
+// The sun by the Astronomical Almanac's low-precision formulae (section C,
+// "Low precision formulas for the Sun": 0.01 degree in declination, 0.1 min
+// in the equation of time, 1950 to 2050), independent of ERFA: the
+// declination in degrees and the equation of time (true minus mean) in
+// minutes at a Julian date of UT.
+struct RoughSun {
+    double Declination, EquationOfTime;
+};
+RoughSun RoughSunAt(double jd) {
+    constexpr double deg = 3.14159265358979323846 / 180;
+    const double n = jd - 2451545.0;
+    const double meanLongitude = 280.460 + 0.9856474 * n;
+    const double g = (357.528 + 0.9856003 * n) * deg;
+    const double lambda = (meanLongitude + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * deg;
+    const double epsilon = (23.439 - 0.0000004 * n) * deg;
+    const double alpha = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda)) / deg;
+    return {std::asin(std::sin(epsilon) * std::sin(lambda)) / deg, std::remainder(meanLongitude - alpha, 360.0) * 4};
+}
+
+TEST(PreciseModel, ADateLineZoneHasTheTransitOfItsOwnDate) {
+    // Zones 13 and 14 hours ahead of UTC at longitudes 157 to 175 degrees W:
+    // the sun crosses their meridian at about noon of the zone's date, on
+    // the day before in UT. Rome as the usual case.
+    struct Case {
+        const char* zone;
+        Place place;
+        double offset;  // standard time minus UTC, seconds
+    };
+    const Case cases[] = {
+        {"Pacific/Kiritimati", {1.87, -157.4}, 14 * H},
+        {"Pacific/Apia", {-13.83, -171.76}, 13 * H},
+        {"Pacific/Tongatapu", {-21.14, -175.2}, 13 * H},
+        {"Europe/Rome", kRome, kCet},
+    };
+    for (const Case& c : cases) {
+        PreciseModel model(c.place, Horizon::Almanac);
+        for (const std::chrono::year_month_day date :
+             {std::chrono::year{2026} / 3 / 20, std::chrono::year{2026} / 6 / 21, std::chrono::year{2026} / 9 / 23}) {
+            const std::optional<PreciseDay> day = model.DayOn(date, c.offset);
+            ASSERT_TRUE(day) << c.zone;
+            // The transit of the zone's date: mean noon less the equation of
+            // time, in UT on the day whose transit falls in the date.
+            const double midnight = JulianFromCivil(date, 0)->Whole;
+            double transit = 12 - c.place.Longitude / 15 + c.offset / H;  // zone hours from the date's midnight
+            transit -= 24 * std::floor(transit / 24);
+            RoughSun sun{};
+            for (int i = 0; i < 3; ++i) {
+                sun = RoughSunAt(midnight + (transit - c.offset / H) / 24);
+                transit = 12 - c.place.Longitude / 15 + c.offset / H - sun.EquationOfTime / 60;
+                transit -= 24 * std::floor(transit / 24);
+            }
+            const auto month = static_cast<unsigned>(date.month());
+            EXPECT_NEAR(day->Transit, transit, 10.0 / 3600) << c.zone << ' ' << month;
+            EXPECT_NEAR(day->Declination, sun.Declination, 0.02) << c.zone << ' ' << month;
+            EXPECT_NEAR(day->EquationOfTime, sun.EquationOfTime, 0.15) << c.zone << ' ' << month;
+            ASSERT_TRUE(day->Sunrise && day->Sunset);
+            EXPECT_LT(*day->Sunrise, day->Transit);
+            EXPECT_GT(*day->Sunset, day->Transit);
+        }
+    }
 }
 
 TEST(PreciseModel, ClockTimesAroundAChangeOfSummerTime) {
     // Rome, 2024 March 31: the clocks go from 02:00 CET to 03:00 CEST.
     PreciseModel model(kRome, Horizon::Almanac);
-    const PreciseMoment before = Moment(model, {{2024, 3, 31}, 1.5 * H, kCet, 0});
-    const PreciseMoment after = Moment(model, {{2024, 3, 31}, 3.5 * H, kCet, H});
+    const PreciseMoment before = Moment(model, {std::chrono::year{2024} / 3 / 31, 1.5 * H, kCet, 0});
+    const PreciseMoment after = Moment(model, {std::chrono::year{2024} / 3 / 31, 3.5 * H, kCet, H});
     EXPECT_NEAR(DaysBetween(before.Utc, after.Utc) * 24, 1, 1e-9);
     EXPECT_EQ(before.ZoneMeanSeconds, 1.5 * H);
     EXPECT_EQ(after.ZoneMeanSeconds, 2.5 * H);
     // Half an hour after midnight of summer time is still the evening
     // before in the zone's mean time; the hours since sunset count from the
     // sunset of that evening.
-    const PreciseMoment night = Moment(model, {{2024, 7, 2}, 0.5 * H, kCet, H});
+    const PreciseMoment night = Moment(model, {std::chrono::year{2024} / 7 / 2, 0.5 * H, kCet, H});
     EXPECT_EQ(night.ZoneMeanSeconds, -0.5 * H);
-    const SunEvents evening = *SunEventsOn(2024, 7, 1, kRome, Horizon::Almanac);
+    const SunInstants evening = *SunInstantsOn(std::chrono::year{2024} / 7 / 1, kRome, Horizon::Almanac);
     ASSERT_TRUE(night.ItalianHours && night.Temporary);
     EXPECT_NEAR(*night.ItalianHours, DaysBetween(*evening.Set, night.Utc) * 24, 1e-9);
     EXPECT_FALSE(night.Temporary->Daytime);
@@ -91,15 +155,15 @@ TEST(PreciseModel, ClockTimesAroundAChangeOfSummerTime) {
 
 TEST(PreciseModel, TheTwentyNinthOfFebruaryOfALeapYearOnly) {
     PreciseModel model(kRome, Horizon::Geometric);
-    const std::optional<PreciseDay> leap = model.DayOn({2024, 2, 29}, kCet);
+    const std::optional<PreciseDay> leap = model.DayOn(std::chrono::year{2024} / 2 / 29, kCet);
     ASSERT_TRUE(leap && leap->Sunrise && leap->Sunset);
-    const PreciseDay before = *model.DayOn({2024, 2, 28}, kCet);
-    const PreciseDay after = *model.DayOn({2024, 3, 1}, kCet);
+    const PreciseDay before = *model.DayOn(std::chrono::year{2024} / 2 / 28, kCet);
+    const PreciseDay after = *model.DayOn(std::chrono::year{2024} / 3 / 1, kCet);
     EXPECT_GT(leap->Declination, before.Declination);
     EXPECT_LT(leap->Declination, after.Declination);
-    EXPECT_TRUE(model.MomentAt({{2024, 2, 29}, 12 * H, kCet, 0}));
-    EXPECT_FALSE(model.DayOn({2023, 2, 29}, kCet));
-    EXPECT_FALSE(model.MomentAt({{2023, 2, 29}, 12 * H, kCet, 0}));
+    EXPECT_TRUE(model.MomentAt({std::chrono::year{2024} / 2 / 29, 12 * H, kCet, 0}));
+    EXPECT_FALSE(model.DayOn(std::chrono::year{2023} / 2 / 29, kCet));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2023} / 2 / 29, 12 * H, kCet, 0}));
 }
 
 TEST(PreciseModel, PolarDayAndNight) {
@@ -108,7 +172,8 @@ TEST(PreciseModel, PolarDayAndNight) {
     // counted from them.
     PreciseModel model({78.22, 15.65}, Horizon::Almanac);
     for (const int month : {6, 12}) {
-        const std::optional<PreciseReading> r = model.ReadingAt({{2024, month, 21}, 12 * H, kCet, 0});
+        const std::optional<PreciseReading> r =
+            model.ReadingAt({std::chrono::year{2024} / month / 21, 12 * H, kCet, 0});
         ASSERT_TRUE(r) << month;
         EXPECT_FALSE(r->Day.Sunrise) << month;
         EXPECT_FALSE(r->Day.Sunset) << month;
@@ -127,15 +192,15 @@ TEST(PreciseModel, KeptDaysGiveWhatAFreshSearchGives) {
     PreciseModel model(kRome, Horizon::Almanac);
     const int days[] = {10, 11, 10, 20, 11, 12, 13, 14, 10, 9, 20};
     for (const int d : days) {
-        const WallClock clock{{2024, 5, d}, 21 * H, kCet, H};
+        const WallClock clock{std::chrono::year{2024} / 5 / d, 21 * H, kCet, H};
         const PreciseMoment m = Moment(model, clock);
         const TimeSystems fresh = *TimeSystemsAt(m.Utc, kRome, 1, Horizon::Almanac);
         ASSERT_TRUE(m.ItalianHours && fresh.ItalianHours) << d;
         EXPECT_EQ(*m.ItalianHours, *fresh.ItalianHours) << d;
         EXPECT_EQ(*m.BabylonianHours, *fresh.BabylonianHours) << d;
         EXPECT_EQ(m.Temporary->Hours, fresh.Temporary->Hours) << d;
-        const PreciseDay day = *model.DayOn({2024, 5, d}, kCet);
-        const SunEvents events = *SunEventsOn(2024, 5, d, kRome, Horizon::Almanac);
+        const PreciseDay day = *model.DayOn(std::chrono::year{2024} / 5 / d, kCet);
+        const SunInstants events = *SunInstantsOn(std::chrono::year{2024} / 5 / d, kRome, Horizon::Almanac);
         EXPECT_EQ(day.Declination, events.Declination) << d;
         EXPECT_EQ(DaysBetween(day.Events.Transit, events.Transit), 0) << d;
     }
@@ -144,16 +209,16 @@ TEST(PreciseModel, KeptDaysGiveWhatAFreshSearchGives) {
 TEST(PreciseModel, RefusesWhatIsNotADateAClockTimeOrAPlace) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     PreciseModel model(kRome, Horizon::Almanac);
-    EXPECT_FALSE(model.MomentAt({{2024, 1, 1}, 86400, kCet, 0}));
-    EXPECT_FALSE(model.MomentAt({{2024, 1, 1}, -1, kCet, 0}));
-    EXPECT_FALSE(model.MomentAt({{2024, 1, 1}, nan, kCet, 0}));
-    EXPECT_FALSE(model.MomentAt({{2024, 1, 1}, 0, nan, 0}));
-    EXPECT_FALSE(model.MomentAt({{2024, 1, 1}, 0, kCet, nan}));
-    EXPECT_FALSE(model.ReadingAt({{2024, 13, 1}, 0, kCet, 0}));
-    EXPECT_FALSE(model.DayOn({2024, 1, 1}, nan));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2024} / 1 / 1, 86400, kCet, 0}));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2024} / 1 / 1, -1, kCet, 0}));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2024} / 1 / 1, nan, kCet, 0}));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2024} / 1 / 1, 0, nan, 0}));
+    EXPECT_FALSE(model.MomentAt({std::chrono::year{2024} / 1 / 1, 0, kCet, nan}));
+    EXPECT_FALSE(model.ReadingAt({std::chrono::year{2024} / 13 / 1, 0, kCet, 0}));
+    EXPECT_FALSE(model.DayOn(std::chrono::year{2024} / 1 / 1, nan));
     PreciseModel offTheGlobe({91, 0}, Horizon::Almanac);
-    EXPECT_FALSE(offTheGlobe.DayOn({2024, 1, 1}, 0));
-    EXPECT_FALSE(offTheGlobe.MomentAt({{2024, 1, 1}, 0, 0, 0}));
+    EXPECT_FALSE(offTheGlobe.DayOn(std::chrono::year{2024} / 1 / 1, 0));
+    EXPECT_FALSE(offTheGlobe.MomentAt({std::chrono::year{2024} / 1 / 1, 0, 0, 0}));
 }
 
 }  // namespace

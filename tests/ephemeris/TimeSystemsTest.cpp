@@ -1,6 +1,7 @@
 // The seven time systems at an instant, and the window's captions of them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 
 #include "ephemeris/TimeSystems.h"
@@ -21,7 +22,7 @@ std::string Caption(double hours) { return FormatHours(HoursMember::Live, hours)
 
 TEST(TimeSystems, TheContinuousTimesOfAnInstant) {
     // 2024 February 29, 11:00 UT in Rome (CET, 12:00 on the clocks).
-    const JulianDate utc = *JulianFromCivil(2024, 2, 29, 11);
+    const JulianDate utc = *JulianFromCivil(std::chrono::year{2024} / 2 / 29, 11);
     const TimeSystems s = At(utc);
     EXPECT_NEAR(s.ZoneMeanTime, 12, 1e-9);
     EXPECT_NEAR(s.LocalMeanTime, 11 + 12.5 / 15, 1e-9);
@@ -34,12 +35,12 @@ TEST(TimeSystems, TheContinuousTimesOfAnInstant) {
     EXPECT_NEAR(WrapHours(s.LocalTrueSolarTime - 12 + sky.RightAscension * 12 / 3.14159265358979323846),
                 s.LocalSiderealTime, 1e-9);
     // The zone offset wraps the day: 23:30 UT at UT + 1 h is 00:30.
-    EXPECT_NEAR(At(*JulianFromCivil(2024, 2, 29, 23.5)).ZoneMeanTime, 0.5, 1e-9);
+    EXPECT_NEAR(At(*JulianFromCivil(std::chrono::year{2024} / 2 / 29, 23.5)).ZoneMeanTime, 0.5, 1e-9);
 }
 
 TEST(TimeSystems, HoursFromSunriseAndSunsetAtTheEventsThemselves) {
-    const SunEvents day = *SunEventsOn(2024, 6, 21, kRome, Horizon::Almanac);
-    const SunEvents previous = *SunEventsOn(2024, 6, 20, kRome, Horizon::Almanac);
+    const SunInstants day = *SunInstantsOn(std::chrono::year{2024} / 6 / 21, kRome, Horizon::Almanac);
+    const SunInstants previous = *SunInstantsOn(std::chrono::year{2024} / 6 / 20, kRome, Horizon::Almanac);
     // At sunrise: Babylonian 0, the whole night behind (12 of the night);
     // at sunset: Italian 0, no hour of the night yet.
     const TimeSystems rise = At(*day.Rise);
@@ -66,8 +67,8 @@ TEST(TimeSystems, HoursFromSunriseAndSunsetAtTheEventsThemselves) {
 }
 
 TEST(TimeSystems, TheNightIsDividedBetweenTheRightSunsetAndSunrise) {
-    const SunEvents day = *SunEventsOn(2024, 12, 21, kRome, Horizon::Geometric);
-    const SunEvents next = *SunEventsOn(2024, 12, 22, kRome, Horizon::Geometric);
+    const SunInstants day = *SunInstantsOn(std::chrono::year{2024} / 12 / 21, kRome, Horizon::Geometric);
+    const SunInstants next = *SunInstantsOn(std::chrono::year{2024} / 12 / 22, kRome, Horizon::Geometric);
     const double night = DaysBetween(*day.Set, *next.Rise);
     // A quarter of the night after sunset, and again after local midnight.
     for (const double fraction : {0.25, 0.75}) {
@@ -83,7 +84,7 @@ TEST(TimeSystems, TheNightIsDividedBetweenTheRightSunsetAndSunrise) {
 TEST(TimeSystems, UndefinedHoursInPolarDayAndNight) {
     const Place longyearbyen{78.22, 15.65};
     for (const int month : {6, 12}) {
-        const TimeSystems s = At(*JulianFromCivil(2024, month, 21, 11), longyearbyen);
+        const TimeSystems s = At(*JulianFromCivil(std::chrono::year{2024} / month / 21, 11), longyearbyen);
         EXPECT_FALSE(s.ItalianHours) << month;
         EXPECT_FALSE(s.BabylonianHours) << month;
         EXPECT_FALSE(s.Temporary) << month;
@@ -92,7 +93,7 @@ TEST(TimeSystems, UndefinedHoursInPolarDayAndNight) {
 }
 
 TEST(TimeSystems, RefusesWhatIsNotAnInstantOrAPlace) {
-    const JulianDate utc = *JulianFromCivil(2024, 1, 1, 0);
+    const JulianDate utc = *JulianFromCivil(std::chrono::year{2024} / 1 / 1, 0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(TimeSystemsAt(utc, kRome, nan, Horizon::Almanac));
     EXPECT_FALSE(TimeSystemsAt(utc, {91, 0}, 1, Horizon::Almanac));

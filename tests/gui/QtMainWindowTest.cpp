@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -444,6 +445,26 @@ TEST_F(MainWindowTest, OnceADayIsChosenTheUserCannotLeaveListOneWithNone) {
     EXPECT_EQ(Control<QLabel>("Label29")->text(), QString::fromLatin1("+30:00"));
     clickOn("21-GIU", Qt::ControlModifier);  // Ctrl+click on another day moves the choice
     EXPECT_EQ(window->SelectedDate(), "21-GIU");
+}
+
+// The chosen day is the list's current entry (what assistive technologies
+// report as focused) only while the list has the focus; coming back by the
+// keyboard, the arrows move on from the chosen day, not from the first.
+TEST_F(MainWindowTest, TheChosenDayIsCurrentOnlyWhileTheListHasTheFocus) {
+    ShowActive();
+    QListWidget* list = List();
+    list->setFocus();
+    list->setCurrentItem(list->findItems(QString::fromLatin1("21-GIU"), Qt::MatchExactly).value(0));
+    ASSERT_EQ(window->SelectedDate(), "21-GIU");
+    const int scrolled = list->verticalScrollBar()->value();
+    Button("Command2")->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_EQ(window->SelectedDate(), "21-GIU");
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->currentItem()->text(), QString::fromLatin1("21-GIU"));
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(window->SelectedDate(), "22-GIU");
 }
 
 // A non-breaking space is a character of the text like any other: the core

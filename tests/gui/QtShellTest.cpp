@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "gui/EventLoop.h"
 #include "testing/FixedClock.h"
@@ -50,7 +51,7 @@ TEST_F(ShellTest, TheMaximisedBackdropCoversTheScreenAndItsOnlyTickBringsUpTheMa
     Backdrop* backdrop = shell.BackdropWidget();
     EXPECT_TRUE(backdrop->isVisible());
     EXPECT_EQ(backdrop->objectName(), QString::fromLatin1("Form2"));
-    EXPECT_EQ(backdrop->windowTitle(), QString::fromLatin1("Form2"));
+    EXPECT_EQ(backdrop->windowTitle(), QString::fromLatin1("Velmira"));  // where a desktop shows it
     EXPECT_TRUE(backdrop->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(backdrop->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_EQ(backdrop->palette().color(QPalette::Window), QColor(0, 128, 128));
@@ -66,7 +67,33 @@ TEST_F(ShellTest, TheMaximisedBackdropCoversTheScreenAndItsOnlyTickBringsUpTheMa
     EXPECT_EQ(Form1()->BoxText(QtMainWindow::TextBox::Text1), "45.5");
     EXPECT_FALSE(Form1()->LiveTimerOn());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form1()));
+    // (Qt counts the main window active while the backdrop is: wait for the focus itself.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form1(); }, 2000));
     EXPECT_EQ(QApplication::focusWidget(), Control<QTextEdit>("Text1"));
+}
+
+// The window system keeps the main window above the backdrop, as a tool
+// window above its own; without the backdrop it stands alone.
+TEST_F(ShellTest, TheMainWindowBelongsToTheBackdropWhileTheBackdropIsOpen) {
+    StartAndWaitForTheMainWindow();
+    ASSERT_NE(Form1()->windowHandle(), nullptr);
+    EXPECT_EQ(Form1()->windowHandle()->transientParent(), shell.BackdropWidget()->windowHandle());
+    EXPECT_EQ(Form1()->parentWidget(), nullptr);  // not owned: it closes on its own
+    // A click on the active backdrop makes the main window the active one.
+    shell.BackdropWidget()->windowHandle()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == shell.BackdropWidget(); }, 2000));
+    ClickBackdrop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form1(); }, 2000));
+
+    ASSERT_TRUE(Form1()->close());
+    ClickBackdrop();
+    ASSERT_NE(Form1(), nullptr);
+    EXPECT_EQ(Form1()->windowHandle()->transientParent(), shell.BackdropWidget()->windowHandle());
+
+    ASSERT_TRUE(shell.BackdropWidget()->close());
+    EXPECT_EQ(Form1()->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(Form1()->isVisible());
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(ShellTest, ClickingTheBackdropWhileTheMainWindowIsOpenOnlyBringsItToTheFront) {
@@ -116,9 +143,9 @@ TEST_F(ShellTest, ClosingTheMainWindowKeepsTheRecordAndAClickOnTheBackdropLoadsI
     for (const char* name : {"Label1", "Label7", "Label18", "Label20", "Label26", "Label29"}) {
         EXPECT_EQ(Control<QLabel>(name)->text(), QString()) << name;
     }
-    EXPECT_EQ(form.State().Declination, before.Declination);
-    EXPECT_EQ(form.State().SunriseSolar, before.SunriseSolar);
-    EXPECT_EQ(form.State().RaOffset, before.RaOffset);
+    EXPECT_EQ(form.State().Day.Declination, before.Day.Declination);
+    EXPECT_EQ(form.State().Day.SunriseSolar, before.Day.SunriseSolar);
+    EXPECT_EQ(form.State().Day.RaOffset, before.Day.RaOffset);
     EXPECT_EQ(form.State().PreviousTimeText, before.PreviousTimeText);
 }
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,17 +74,17 @@ using PosixFile = TempDir;
 TEST_F(PosixFile, AMissingFileAndItsFolderAreCreatedEmpty) {
     PosixSavedInputsFile file((root / "conf/velmira/Velmira.txt").string());
     const SavedTexts texts = ReadSavedInputs(file);
-    EXPECT_EQ(texts.Text1, "");
+    EXPECT_EQ(texts.Latitude, "");
     ASSERT_TRUE(fs::exists(root / "conf/velmira/Velmira.txt"));
     EXPECT_EQ(fs::file_size(root / "conf/velmira/Velmira.txt"), 0u);
-    EXPECT_EQ(ReadSavedInputs(file).Text2, "") << "a second load reads the empty file";
+    EXPECT_EQ(ReadSavedInputs(file).LongitudeDiff, "") << "a second load reads the empty file";
 }
 
 TEST_F(PosixFile, AFolderThatIsAFileMeansNothingIsReadOrCreated) {
     Put(root / "velmira", "not a folder");
     PosixSavedInputsFile file((root / "velmira/Velmira.txt").string());
     EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed);
-    EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
     EXPECT_EQ(Slurp(root / "velmira"), "not a folder");
 }
 
@@ -97,8 +100,8 @@ TEST_F(PosixFile, ASaveWritesExactlyTheLineAndReadsBack) {
     EXPECT_EQ(Slurp(root / "v/Velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
     WriteSavedInputs(file, "41,9", "0\r\n5");
     const SavedTexts texts = ReadSavedInputs(file);
-    EXPECT_EQ(texts.Text1, "41,9");
-    EXPECT_EQ(texts.Text2, "0\r\n5");
+    EXPECT_EQ(texts.Latitude, "41,9");
+    EXPECT_EQ(texts.LongitudeDiff, "0\r\n5");
     EXPECT_EQ(Entries(root / "v"), std::vector<std::string>{"Velmira.txt"});
 }
 
@@ -141,7 +144,7 @@ TEST_F(PosixFile, AFailedSaveLeavesTheEarlierFileWhole) {
               errno = EINTR;
               return -1;
           }},
-         "errore di sistema"},
+         "errore di sistema 4 (EINTR)"},
     };
     for (const Case& c : cases) {
         const fs::path path = root / "Velmira.txt";
@@ -176,7 +179,7 @@ TEST_F(PosixFile, ASaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
         fs::create_symlink("velmira.txt", root / "dotfiles/second");
         fs::create_symlink(c.link, root / "conf/Velmira.txt");
         PosixSavedInputsFile file((root / "conf/Velmira.txt").string());
-        EXPECT_EQ(ReadSavedInputs(file).Text2, "2") << c.what;
+        EXPECT_EQ(ReadSavedInputs(file).LongitudeDiff, "2") << c.what;
         WriteSavedInputs(file, "45.5", "-2.3");
         EXPECT_TRUE(fs::is_symlink(root / "conf/Velmira.txt")) << c.what;
         EXPECT_EQ(fs::read_symlink(root / "conf/Velmira.txt"), c.link) << c.what;
@@ -194,7 +197,7 @@ TEST_F(PosixFile, ADanglingLinkHasItsTargetCreated) {
     fs::create_directories(root / "dotfiles");
     fs::create_symlink("../dotfiles/velmira.txt", root / "conf/Velmira.txt");
     PosixSavedInputsFile file((root / "conf/Velmira.txt").string());
-    EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
     ASSERT_TRUE(fs::is_regular_file(root / "dotfiles/velmira.txt")) << "created by the load";
     EXPECT_EQ(fs::file_size(root / "dotfiles/velmira.txt"), 0u);
 
@@ -205,7 +208,7 @@ TEST_F(PosixFile, ADanglingLinkHasItsTargetCreated) {
 
     fs::create_symlink(root / "gone/velmira.txt", root / "other");
     PosixSavedInputsFile lost((root / "other").string());
-    EXPECT_EQ(ReadSavedInputs(lost).Text1, "");
+    EXPECT_EQ(ReadSavedInputs(lost).Latitude, "");
     EXPECT_NE(SaveFailure(lost).find("percorso inesistente"), std::string::npos);
     EXPECT_FALSE(fs::exists(root / "gone"));
 }
@@ -232,10 +235,86 @@ TEST_F(PosixFile, AnExistingFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
         WriteSavedInputs(file, "45.5", "-2.3");
         EXPECT_EQ(mode(), 0666u & ~mask) << "saved, umask " << std::oct << mask;
         fs::remove(path);
-        EXPECT_EQ(ReadSavedInputs(file).Text1, "");
+        EXPECT_EQ(ReadSavedInputs(file).Latitude, "");
         EXPECT_EQ(mode(), 0666u & ~mask) << "created by the load, umask " << std::oct << mask;
     }
     ::umask(previous);
+}
+
+// A rewrite drops set-user-ID and set-group-ID, and keeps the owner and
+// group of the file it replaces, through a link too (root saving into
+// another user's folder must not make the file root's).
+TEST_F(PosixFile, ARewriteKeepsOwnerAndGroupAndDropsSetIdBits) {
+    const fs::path path = root / "Velmira.txt";
+    PosixSavedInputsFile file(path.string());
+    struct stat st {};
+    for (mode_t before : {04755u, 02640u, 06600u, 01644u}) {
+        Put(path, "\"1\",\"2\"\r\n");
+        ASSERT_EQ(::chmod(path.c_str(), before), 0);
+        EXPECT_EQ(SaveFailure(file), "");
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, before & 01777) << std::oct << before;
+    }
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    fs::create_directories(root / "home");
+    Put(root / "home/velmira.txt", "\"1\",\"2\"\r\n");
+    ASSERT_EQ(::chown((root / "home/velmira.txt").c_str(), 65534, 65534), 0);
+    fs::create_symlink(root / "home/velmira.txt", root / "link");
+    PosixSavedInputsFile linked((root / "link").string());
+    EXPECT_EQ(SaveFailure(linked), "");
+    ASSERT_EQ(::stat((root / "home/velmira.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(Slurp(root / "home/velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
+}
+
+// A save killed before its rename leaves its temporary file behind; the next
+// save removes it, and nothing else: not another program's file, not the
+// file of a save in progress (locked, or changed within the last minute).
+TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
+    const auto make = [&](const fs::path& file, bool old) {
+        Put(file, "\"0\"");
+        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    struct Case {
+        const char* name;
+        bool old;
+        bool locked;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Velmira.txt.aZ09xY", true, false, true},   {"Velmira.txt.Q1w2E3", true, false, true},
+        {"Velmira.txt.aZ09xY", false, false, false}, {"Velmira.txt.aZ09xY", true, true, false},
+        {"Velmira.txt.bak", true, false, false},     {"Velmira.txt.aZ09x", true, false, false},
+        {"Velmira.txt.aZ09xYz", true, false, false}, {"Velmira.txt.a-09xY", true, false, false},
+        {"Other.txt.aZ09xY", true, false, false},    {"Velmira.txtXaZ09xY", true, false, false},
+    };
+    const fs::path path = root / "Velmira.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " recent") + (c.locked ? " locked" : ""));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        Put(path, "\"1\",\"2\"\r\n");
+        make(root / c.name, c.old);
+        const int lock = c.locked ? ::open((root / c.name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (c.locked) {
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
+        PosixSavedInputsFile file(path.string());
+        EXPECT_EQ(SaveFailure(file), "");
+        if (lock >= 0) ::close(lock);
+        EXPECT_EQ(fs::exists(root / c.name), !c.removed);
+        EXPECT_EQ(Slurp(path), "\"45.5\",\"-2.3\"\r\n");
+    }
+    // Through a link, in the folder of the file it points to.
+    fs::create_directories(root / "dotfiles");
+    Put(root / "dotfiles/velmira.txt", "");
+    fs::remove(path);
+    fs::create_symlink("dotfiles/velmira.txt", path);
+    make(root / "dotfiles/velmira.txt.Abc123", true);
+    PosixSavedInputsFile linked(path.string());
+    EXPECT_EQ(SaveFailure(linked), "");
+    EXPECT_EQ(Entries(root / "dotfiles"), std::vector<std::string>{"velmira.txt"});
 }
 
 // Something other than a regular file in the file's place: the load reads
@@ -276,7 +355,7 @@ TEST_F(PosixFile, OnlyARegularFileIsReadOrReplaced) {
         const SavedTexts texts = ReadSavedInputs(file);
         ::alarm(0);
         EXPECT_FALSE(rang) << c.what << ": the load blocked";
-        EXPECT_EQ(texts.Text1, "") << c.what;
+        EXPECT_EQ(texts.Latitude, "") << c.what;
         EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::Failed) << c.what;
         const std::string message = SaveFailure(file);
         EXPECT_NE(message.find(path.string()), std::string::npos) << c.what << ": " << message;
@@ -344,8 +423,7 @@ TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
     EXPECT_EQ(text[2], ':');
     EXPECT_EQ(text[5], ':');
     const LocalNow now = ReadLocalNow();
-    EXPECT_GE(now.month, 1);
-    EXPECT_LE(now.month, 12);
+    EXPECT_TRUE(now.date.ok());
 }
 
 }  // namespace

@@ -487,8 +487,8 @@ int Run(const Options& options) {
           << "libnova's rise/set routine (ln_get_body_rst_horizon, same sun) against the root-finding: "
           << crossCheck.count << " events, largest |difference| " << Fixed(crossCheck.maxAbs, 1) << " s on "
           << crossCheck.maxDate << ", mean " << Fixed(crossCheck.Mean(), 1, true) << " s.\n"
-          << "Captions of Label18 to Label20 checked against the values compared: " << captionsChecked
-          << ", not matching: " << captionMismatches << ".\n";
+          << "Captions of \"Ora Alba\", \"Ora Trans.\" and \"Ora Tram.\" checked against the values compared: "
+          << captionsChecked << ", not matching: " << captionMismatches << ".\n";
         tokens["CHECKS"] = t.str();
     }
     {
@@ -539,7 +539,10 @@ int Run(const Options& options) {
               << tokens["HEADLINES"] << tokens["PRECISE_HEADLINE"] << "\n"
               << "Precise model against libnova\n\n"
               << tokens["PRECISE_TABLE"] << "\n"
-              << tokens["PRECISE_WORST"];
+              << tokens["PRECISE_WORST"] << "\n"
+              << "Precise model against the Swiss Ephemeris (" << tokens["SWISS_VERSION"] << ")\n\n"
+              << tokens["PRECISE_SWISS_TABLE"] << "\n"
+              << tokens["PRECISE_SWISS_WORST"];
 
     if (!options.templ.empty()) {
         std::ifstream in(options.templ);

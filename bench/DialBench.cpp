@@ -1,0 +1,57 @@
+// The time of a vertical dial declining 20 degrees west at 41.9 N with
+// every family of lines, 1 mm between points, with either model: the whole
+// run of velmira-cli dial, SVG and CSV, in memory. Prints the best of five
+// runs of each; the goal is at most 1 s.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Cli.h"
+
+namespace {
+
+double BestSeconds(const std::vector<std::string_view>& args, std::size_t& bytes) {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const velmira::cli::RunOutput output = velmira::cli::Run(args, [] {
+            return velmira::LocalNow{std::chrono::year{2026} / 1 / 1, "12:00:00", std::nullopt};
+        });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (output.status != 0) {
+            std::fprintf(stderr, "%s", output.err.c_str());
+            return -1;
+        }
+        bytes = output.out.size();
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    constexpr std::string_view kEvery = "true,mean,italian,babylonian,temporary,date,horizon,equinoctial,substyle";
+    int failed = 0;
+    for (const std::string_view model : {"table", "ephemeris"}) {
+        for (const std::string_view format : {"csv", "svg"}) {
+            std::vector<std::string_view> args{"dial",     "--lat",       "41.9",          "--lon",    "12.48",
+                                               "--tz",     "Europe/Rome", "--declination", "20",       "--inclination",
+                                               "90",       "--style",     "100",           "--width",  "600",
+                                               "--height", "400",         "--lines",       kEvery,     "--hour-step",
+                                               "15",       "--model",     model,           "--format", format};
+            if (model == "ephemeris") args.insert(args.end(), {"--year", "2026"});
+            std::size_t bytes = 0;
+            const double seconds = BestSeconds(args, bytes);
+            if (seconds < 0) ++failed;
+            std::printf(
+                "dial, vertical declining 20 W at 41.9 N, every family, 600 x 400 mm, --model %-9s --format %s: "
+                "%.3f s (best of 5), %zu bytes\n",
+                std::string(model).c_str(), std::string(format).c_str(), seconds, bytes);
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}

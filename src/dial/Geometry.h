@@ -1,0 +1,81 @@
+#pragma once
+// The geometry of a planar dial: the sun's direction, the plane and its
+// frame, and the shadow of the nodus on the plane. Angles in degrees,
+// lengths in millimetres; values in, values out.
+//
+// The horizon frame is (east, north, up). The plane's declination D is the
+// azimuth of its outward normal measured from the south, positive toward the
+// west; its inclination I the angle between the plane and the horizontal (0
+// facing up, 90 a vertical wall). So the normal is
+//   n = (-sin I sin D, -sin I cos D, cos I),
+// the plane's horizontal line x = (cos D, -sin D, 0), to the right as seen
+// facing the dial, and its line of greatest slope, upward, y = n × x
+//   = (cos I sin D, cos I cos D, sin I).
+// On a horizontal plane (I = 0, D = 0) x points east and y north.
+#include <optional>
+
+namespace velmira::dial {
+
+struct Vec3 {
+    double E = 0, N = 0, U = 0;
+};
+
+double Dot(const Vec3& a, const Vec3& b);
+
+struct PlanePoint {
+    double X = 0;  // mm along the plane's horizontal line, to the right
+    double Y = 0;  // mm up the line of greatest slope
+};
+
+// Given the hour angle H (degrees, west or afternoon positive, 0 at true
+// noon), the sun's declination and the latitude, returns the unit vector
+// toward the sun in the horizon frame (the standard rotation from the
+// equator to the horizon: Meeus, "Astronomical Algorithms", 2nd ed., 1998,
+// eq. 13.5 and 13.6, written as a vector).
+Vec3 SunDirection(double hourAngle, double declination, double latitude);
+
+// The hour angle (degrees, 0..180) at which the sun's centre stands at
+// `altitude` degrees on its way down on a day of `declination`:
+//   cos H0 = (sin h0 - sin phi sin delta) / (cos phi cos delta)
+// (Meeus, eq. 15.1); nothing when the sun does not reach that altitude or
+// stays above it all day.
+std::optional<double> SettingHourAngle(double declination, double latitude, double altitude);
+
+// A plane at a place, with an orthogonal style of length L whose tip, the
+// nodus, stands at L × n above the style's foot, the origin.
+class DialFrame {
+public:
+    DialFrame(double latitude, double declination, double inclination, double style);
+
+    double Latitude() const { return latitude_; }
+    double Style() const { return style_; }
+    const Vec3& Normal() const { return n_; }
+    const Vec3& XAxis() const { return x_; }
+    const Vec3& YAxis() const { return y_; }
+
+    // Where the shadow of the nodus falls for a sun in direction `sun`:
+    // the ray from the nodus away from the sun meets the plane at
+    //   P = nodus - (L / (s·n)) s,
+    // nothing when the sun is behind the plane (s·n <= 0).
+    std::optional<PlanePoint> Shadow(const Vec3& sun) const;
+
+    // The polar style through the nodus: where it meets the plane (the
+    // centre of the dial), nothing for a plane parallel to the earth's
+    // axis.
+    std::optional<PlanePoint> Centre() const;
+    // The angle between the polar style and the plane (degrees, 0..90).
+    double StyleHeight() const;
+    // The substyle's direction in the plane: the polar style projected on
+    // it, from the centre toward the foot of the orthogonal style, which is
+    // toward the celestial pole above the plane (a unit vector; straight
+    // down for a polar style orthogonal to the plane).
+    PlanePoint SubstyleDirection() const;
+
+private:
+    double latitude_;
+    double style_;
+    Vec3 n_, x_, y_;
+    Vec3 pole_;  // toward the north celestial pole
+};
+
+}  // namespace velmira::dial

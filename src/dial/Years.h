@@ -1,0 +1,38 @@
+#pragma once
+// The two sources of a dial's year: the window's table of a typical year,
+// and the ephemeris for a real year at a place and zone.
+#include <optional>
+
+#include "dial/SunYear.h"
+
+namespace velmira::dial {
+
+// The window's table: the row of each day at its noon, straight lines
+// between one day and the next, the year running on from 31 December to
+// 1 January. Day lines: the rows of the first of each month, labelled as in
+// the window's list ("01-GEN"), or the sun's entry into each sign at the
+// program's obliquity, sin delta = sin eps sin lambda (Meeus, eq. 13.4 with
+// latitude 0), labelled with the signs' Italian names; entries that share a
+// declination share a line ("Ariete/Bilancia").
+SunYear TableYear(DateSet dates);
+
+// A place, its zone's standard offset and a year for the ephemeris.
+struct EphemerisPlace {
+    double Latitude = 0;   // degrees
+    double Longitude = 0;  // degrees, east positive
+    double StandardOffsetSeconds = 0;
+    int Year = 2026;
+};
+
+// The real year from the ephemeris: the sun at 0 h of each day of the
+// zone's standard time, with a cubic between them. Day lines: the first of
+// each month at the day's transit, or the entries into the signs, found
+// where the sun's apparent longitude passes each multiple of 30 degrees;
+// labelled YYYY-MM-DD (two dates for two entries of one declination).
+// Nothing for a year outside the ephemeris's calendar.
+std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates);
+
+// The Italian names of the signs, from Aries (0 degrees) on.
+extern const char* const kSignNames[12];
+
+}  // namespace velmira::dial

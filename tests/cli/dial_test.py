@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""velmira-cli dial: exact outputs of three dials, the PDF's pages and scale
+bar, the day lines of a real year, and the arguments it refuses.
+
+    dial_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR [--write]
+
+The SVG and CSV of each dial are compared byte for byte with
+tests/cli/expected/NAME (--write makes them anew, to be looked at before
+they are committed). The PDF is measured with pdfinfo and pdftoppm
+(poppler-utils): the paper's size, the number of pages a large dial is
+tiled over, and the scale bar rendered at 10 pixels to the millimetre.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+PLATE = ["--style", "40", "--width", "160", "--height", "120"]
+DIALS = {
+    "dial_horizontal_45n": ["--lat", "45", "--lon-diff", "0", "--lines", "true,italian,babylonian,date"] + PLATE,
+    "dial_vertical_20w": ["--lat", "41.9", "--lon-diff", "-2.52", "--declination", "20", "--inclination", "90",
+                          "--lines", "true,mean,temporary,date,horizon,substyle", "--foot-y", "112"] + PLATE,
+    "dial_southern": ["--lat", "-33.9", "--lon-diff", "3.4", "--lines", "true,date,equinoctial,substyle",
+                      "--dates", "months", "--hour-step", "30"] + PLATE,
+}
+REFUSED = [
+    (["--lon-diff", "0"], "manca la latitudine"),
+    (["--lat", "91", "--lon-diff", "0"], "--lat"),
+    (["--lat", "45", "--lon-diff", "0", "--declination", "200"], "--declination"),
+    (["--lat", "45", "--lon-diff", "0", "--lines", "true,sundial"], "--lines"),
+    (["--lat", "45", "--lon-diff", "0", "--hour-step", "20"], "--hour-step"),
+    (["--lat", "45", "--lon-diff", "0", "--format", "png"], "--format"),
+    (["--lat", "45", "--lon", "12", "--tz", "Europe/Rome", "--model", "ephemeris"], "--year"),
+    (["--lat", "45", "--lon-diff", "0", "--year", "2026"], "--year"),
+    (["--lat", "45", "--lon-diff", "0", "--model", "ephemeris", "--year", "2026"], "--lon e --tz"),
+    (["--lat", "45", "--lon", "12", "--tz", "Nowhere/City"], "Nowhere/City"),
+    (["--lat", "45", "--lon-diff", "0", "--style"], "manca il valore"),
+    (["--lat", "45", "--lon-diff", "0", "--gnomon", "1"], "opzione sconosciuta"),
+]
+failures = 0
+
+
+def fail(message):
+    global failures
+    failures += 1
+    print("FAIL: " + message)
+
+
+def run(program, args):
+    return subprocess.run([program, "dial"] + args, capture_output=True, timeout=120)
+
+
+def goldens(program, source, write):
+    for name, args in DIALS.items():
+        for form in ("svg", "csv"):
+            path = os.path.join(source, "tests", "cli", "expected", "%s.%s" % (name, form))
+            result = run(program, args + ["--format", form])
+            if result.returncode != 0 or result.stderr:
+                fail("%s.%s: status %d, %r" % (name, form, result.returncode, result.stderr))
+                continue
+            if write:
+                with open(path, "wb") as f:
+                    f.write(result.stdout)
+            with open(path, "rb") as f:
+                if f.read() != result.stdout:
+                    fail("%s.%s differs from %s" % (name, form, path))
+    svg = run(program, DIALS["dial_southern"]).stdout.decode()
+    if 'width="160mm" height="120mm" viewBox="0 0 160 120"' not in svg:
+        fail("the SVG's size is not the plate's in millimetres")
+
+
+def pdf_info(path):
+    out = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    pages = int(re.search(r"^Pages:\s+(\d+)", out, re.M).group(1))
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", out, re.M)
+    return pages, float(size.group(1)) * 25.4 / 72, float(size.group(2)) * 25.4 / 72
+
+
+def longest_dark_run(pgm, top, bottom):
+    """The longest horizontal run of dark pixels between two rows of a binary PGM."""
+    header = re.match(rb"P5\s+(\d+)\s+(\d+)\s+(\d+)\s", pgm)
+    width, height = int(header.group(1)), int(header.group(2))
+    pixels = pgm[header.end():]
+    best = 0
+    for row in range(max(0, top), min(height, bottom)):
+        line = pixels[row * width:(row + 1) * width]
+        for run_ in re.findall(rb"[\x00-\x40]+", line):
+            best = max(best, len(run_))
+    return best
+
+
+def pdfs(program):
+    with tempfile.TemporaryDirectory() as folder:
+        cases = [("small.pdf", ["--width", "150", "--height", "200"], 1, (210, 297)),
+                 ("tiled.pdf", ["--width", "400", "--height", "300"], 6, (210, 297)),
+                 ("a3.pdf", ["--width", "400", "--height", "300", "--paper", "A3"], 2, (297, 420))]
+        for name, plate, pages, paper in cases:
+            path = os.path.join(folder, name)
+            result = run(program, ["--lat", "45", "--lon-diff", "0", "--format", "pdf"] + plate)
+            if result.returncode != 0:
+                fail("%s: status %d %r" % (name, result.returncode, result.stderr))
+                continue
+            with open(path, "wb") as f:
+                f.write(result.stdout)
+            got = pdf_info(path)
+            if got[0] != pages or abs(got[1] - paper[0]) > 0.1 or abs(got[2] - paper[1]) > 0.1:
+                fail("%s: %d pages of %.1f x %.1f mm, expected %d of %d x %d" % ((name,) + got + (pages,) + paper))
+        # The scale bar, in the bottom margin (15 mm), at 254 dpi: 10 px a mm.
+        subprocess.run(["pdftoppm", "-r", "254", "-gray", "-f", "1", "-l", "1", os.path.join(folder, "small.pdf"),
+                        os.path.join(folder, "page")], check=True)
+        page = [p for p in os.listdir(folder) if p.startswith("page")][0]
+        with open(os.path.join(folder, page), "rb") as f:
+            bar = longest_dark_run(f.read(), 2970 - 150, 2970)
+        if abs(bar - 1000) > 3:
+            fail("the scale bar is %d pixels long at 10 pixels to the millimetre, not 1000" % bar)
+
+
+def ephemeris(program):
+    """The day lines of a real year are labelled with the dates the sun
+    enters the signs in the zone's standard time: in 2026 the equinoxes on
+    20 March and 23 September, the solstices on 21 June and 21 December
+    (the Astronomical Almanac for 2026)."""
+    result = run(program, ["--lat", "41.9", "--lon", "12.48", "--tz", "Europe/Rome", "--model", "ephemeris",
+                           "--year", "2026", "--lines", "date", "--format", "csv"])
+    labels = []
+    for row in result.stdout.decode().splitlines()[1:]:
+        label = row.split(",")[2]
+        if label not in labels:
+            labels.append(label)
+    for expected in ("2026-06-21", "2026-03-20/2026-09-23", "2026-12-21"):
+        if expected not in labels:
+            fail("ephemeris day lines: no %s among %s" % (expected, labels))
+
+
+def refusals(program):
+    for args, fragment in REFUSED:
+        result = run(program, args)
+        err = result.stderr.decode()
+        if result.returncode != 2 or result.stdout or not err.startswith("velmira-cli: dial: ") or fragment not in err:
+            fail("%s: status %d, stdout %d bytes, %r (expected status 2 and %r)" %
+                 (" ".join(args), result.returncode, len(result.stdout), err, fragment))
+    help_ = run(program, ["--help"])
+    if help_.returncode != 0 or b"--declination" not in help_.stdout:
+        fail("velmira-cli dial --help")
+
+
+def main():
+    program, source = sys.argv[1], sys.argv[2]
+    goldens(program, source, "--write" in sys.argv[3:])
+    pdfs(program)
+    ephemeris(program)
+    refusals(program)
+    if failures:
+        print("%d failure(s)" % failures)
+        return 1
+    print("dial: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
