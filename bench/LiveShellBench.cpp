@@ -2,6 +2,8 @@
 //
 //   bench_live_shell bare  SECONDS   a bare Qt program running a 1 ms precise timer that does nothing
 //   bench_live_shell shell SECONDS   the real shell, live ("AVVIA" pressed at latitude 45 on 21-GIU)
+//   bench_live_shell precise SECONDS the same on the precise model (velmira --model ephemeris, the
+//                                    computer's zone)
 //
 // Prints one line of key=value figures: the process's CPU time, and for the
 // shell the delay from each change of the clock's second to the change of
@@ -24,7 +26,9 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "platform/EphemerisSky.h"
 #include "platform/SystemClock.h"
+#include "platform/TimeZone.h"
 #include "app/MainForm.h"
 #include "gui/QtShell.h"
 #include "testing/MemoryFile.h"
@@ -75,10 +79,7 @@ int RunBare(QApplication& app, int seconds) {
     return 0;
 }
 
-int RunShell(QApplication& app, int seconds) {
-    velmira::SystemClock clock;
-    velmira::testing::MemoryFile file;
-    velmira::MainForm form(clock, file);
+int RunShell(QApplication& app, int seconds, velmira::MainForm& form, const char* mode) {
     velmira::QtShell shell(form, [&app] { app.quit(); });
 
     std::vector<double> delays;
@@ -127,9 +128,9 @@ int RunShell(QApplication& app, int seconds) {
     // The first change comes at an arbitrary point of a second, after AVVIA.
     if (!delays.empty()) delays.erase(delays.begin());
     std::printf(
-        "mode=shell seconds=%d cpu=%.3f changes=%zu delay_p50_ms=%.3f delay_p99_ms=%.3f "
+        "mode=%s seconds=%d cpu=%.3f changes=%zu delay_p50_ms=%.3f delay_p99_ms=%.3f "
         "delay_max_ms=%.3f heap_early=%zu heap_end=%zu rss_early_kib=%ld rss_end_kib=%ld\n",
-        seconds, cpu, delays.size(), Percentile(delays, 0.5), Percentile(delays, 0.99),
+        mode, seconds, cpu, delays.size(), Percentile(delays, 0.5), Percentile(delays, 0.99),
         delays.empty() ? 0.0 : *std::max_element(delays.begin(), delays.end()), heapEarly, HeapInUse(), rssEarly,
         ResidentKiB());
     return 0;
@@ -138,11 +139,24 @@ int RunShell(QApplication& app, int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::strcmp(argv[1], "bare") != 0 && std::strcmp(argv[1], "shell") != 0)) {
-        std::fprintf(stderr, "usage: bench_live_shell bare|shell SECONDS\n");
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "bare" && mode != "shell" && mode != "precise") {
+        std::fprintf(stderr, "usage: bench_live_shell bare|shell|precise SECONDS\n");
         return 2;
     }
     const int seconds = std::max(1, std::atoi(argv[2]));
     QApplication app(argc, argv);
-    return std::strcmp(argv[1], "bare") == 0 ? RunBare(app, seconds) : RunShell(app, seconds);
+    if (mode == "bare") return RunBare(app, seconds);
+    velmira::testing::MemoryFile file;
+    if (mode == "shell") {
+        velmira::SystemClock clock;
+        velmira::MainForm form(clock, file);
+        return RunShell(app, seconds, form, "shell");
+    }
+    const std::string zone = velmira::LocalZoneName();
+    velmira::ZoneSystemClock clock(zone);
+    velmira::EphemerisSky sky(zone);
+    velmira::PreciseMode precise(clock, sky);
+    velmira::MainForm form(clock, file, precise);
+    return RunShell(app, seconds, form, "precise");
 }

@@ -6,7 +6,8 @@
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
   dial              core, ephemeris (sundial geometry; values in, values out)
   app               core; standard C++ only
-  platform          app, core; POSIX
+  platform          app, core, ephemeris; POSIX (the precise model's side of
+                    the window on it, and its captions, which cli shares)
   gui               platform, app, core; Qt
   cli               platform, app, dial, core, ephemeris; cairo
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
@@ -26,7 +27,7 @@ ALLOWED = {
     "ephemeris": set(),
     "dial": {"core", "ephemeris"},
     "app": {"core"},
-    "platform": {"app", "core"},
+    "platform": {"app", "core", "ephemeris"},
     "gui": {"platform", "app", "core"},
     "cli": {"platform", "app", "dial", "core", "ephemeris"},
     "testing": {"app", "core"},

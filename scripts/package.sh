@@ -76,6 +76,7 @@ expected=(
   usr/bin/velmira
   usr/bin/velmira-cli
   "usr/share/applications/$app_id.desktop"
+  "usr/share/applications/$app_id.Ephemeris.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/icons/hicolor/scalable/apps/velmira.svg
   usr/share/man/man1/velmira.1.gz
@@ -96,7 +97,7 @@ done
 echo "installed: ${#expected[@]} files"
 
 step "desktop-file-validate"
-desktop-file-validate "$stage/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" "$stage/usr/share/applications/$app_id.Ephemeris.desktop"
 step "appstreamcli validate"
 appstreamcli validate-tree --no-net --pedantic "$stage"
 

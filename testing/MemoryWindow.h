@@ -19,6 +19,7 @@ public:
     void ShowDay(const DayCaptions& captions) override;
     void ShowMoment(const MomentCaptions& captions) override;
     void SetLiveTimer(bool on) override;
+    void ShowTitle(std::string_view title) override { title_.assign(title); }
     void ReportError(std::string_view message) override;
 
     // What the user types into Text1 and Text2.
@@ -37,6 +38,7 @@ public:
     std::string SelectedDate() const;
     bool LiveTimerOn() const { return timerOn_; }
     const std::vector<std::string>& Errors() const { return errors_; }
+    const std::string& Title() const { return title_; }  // empty unless the form set one
 
 private:
     void Write(Display display, std::string_view text);
@@ -48,6 +50,7 @@ private:
     int selected_ = -1;
     bool timerOn_ = false;
     std::vector<std::string> errors_;
+    std::string title_;
 };
 
 }  // namespace velmira::testing

@@ -59,7 +59,7 @@ void MainForm::Load(MainWindow& window) {
     } catch (...) {
     }
     try {
-        window.ShowDateList(DateList);
+        window.ShowDateList(precise_ != nullptr ? precise_->Load(window) : std::span<const std::string_view>(DateList));
     } catch (...) {
     }
     window.SetLiveTimer(false);
@@ -74,6 +74,11 @@ void MainForm::Unload() { window_ = nullptr; }
 // save does not stop the press: its message comes once the press is shown,
 // or before the press's own failure.
 void MainForm::Start() {
+    if (precise_ != nullptr) {
+        return Handle([this](MainWindow& window) {
+            if (const std::optional<Input> failed = precise_->Start(window, savedInputs_)) Fail(window, *failed);
+        });
+    }
     Handle([this](MainWindow& window) {
         const TypedInputs inputs = window.ReadInputs();
         const auto press = Press(state_.Day, {inputs.Latitude, inputs.LongitudeDiff, inputs.Date});
@@ -110,6 +115,11 @@ void MainForm::InputEvent() {
 // before the failing step are written, the timer goes off and the message
 // names the longitude difference.
 void MainForm::Tick() {
+    if (precise_ != nullptr) {
+        return Handle([this](MainWindow& window) {
+            if (const std::optional<Input> failed = precise_->Tick(window)) Fail(window, *failed);
+        });
+    }
     Handle([this](MainWindow& window) {
         const std::string timeText = clock_.TimeOfDayText();
         const bool changed = ClockTextChanged(state_, timeText);

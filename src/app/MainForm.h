@@ -9,6 +9,7 @@
 // first and is reported through the window; the program keeps running.
 #include "app/Clock.h"
 #include "app/MainWindow.h"
+#include "app/PreciseMode.h"
 #include "app/SavedInputs.h"
 #include "app/SolarState.h"
 
@@ -17,6 +18,10 @@ namespace velmira {
 class MainForm {
 public:
     MainForm(Clock& clock, SavedInputsFile& savedInputs) : clock_(clock), savedInputs_(savedInputs) {}
+    // The window on the precise model: its load, AVVIA and ticks are the
+    // mode's; the rest, and the saved inputs file, as ever.
+    MainForm(Clock& clock, SavedInputsFile& savedInputs, PreciseMode& precise)
+        : clock_(clock), savedInputs_(savedInputs), precise_(&precise) {}
 
     // Load sequence of a freshly created window: saved inputs into Text1 and
     // Text2, the date list, the live timer off. Every step that fails is
@@ -44,6 +49,7 @@ private:
     Clock& clock_;
     SavedInputsFile& savedInputs_;
     MainWindow* window_ = nullptr;
+    PreciseMode* precise_ = nullptr;
     SolarState state_;
     double latitude_ = 0;
 };

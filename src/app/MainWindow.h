@@ -55,6 +55,8 @@ public:
     virtual void ShowMoment(const MomentCaptions& captions) = 0;
     // Form1's Timer1 (the live display). Switching to the current state does nothing.
     virtual void SetLiveTimer(bool on) = 0;
+    // The window's caption, when it is not the table model's (velmira --model ephemeris).
+    virtual void ShowTitle(std::string_view title) = 0;
     // Tells the user of an error. The message is shown once the current
     // handler has returned, never in the middle of its work.
     virtual void ReportError(std::string_view message) = 0;

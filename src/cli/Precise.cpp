@@ -8,17 +8,14 @@
 #include <string_view>
 
 #include "cli/Zone.h"
-#include "core/Captions.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
-#include "core/Format.h"
 #include "core/NumberError.h"
+#include "platform/PreciseCaptions.h"
 #include "platform/TimeZone.h"
 
 namespace velmira::cli {
 namespace {
-
-constexpr double kSecondsPerHour = 3600;
 
 // Seconds since midnight of a clock text that IsPlausibleClockText took.
 int ClockSecondsOf(std::string_view text) {
@@ -45,34 +42,22 @@ bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSe
         error_ = NoEphemerisMessage(date);
         return false;
     }
+    // A zone more than 12 hours from the place's longitude reckons from a
+    // meridian a whole turn away: the correction of the difference taken the
+    // short way round, as the rows name it (LongitudeDiffText), 4 minutes of
+    // time to the degree.
+    ephemeris::PreciseDay shown = *day;
+    if (std::abs(day->LongitudeDiff) > 180) {
+        const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
+        shown.LongitudeCorrection = 4 * (longitude_ - meridian);
+    }
     try {
-        const auto set = [this](DayValue which, std::optional<double> value, std::string text) {
-            const auto i = static_cast<std::size_t>(which);
-            dayTexts_[i] = std::move(text);
+        PreciseDayCaptions captions = DayCaptionsOf(shown);
+        for (std::size_t i = 0; i < kDayDisplays; ++i) {
+            dayTexts_[i] = std::move(captions.Texts[i]);
             dayCaptions_[i] = dayTexts_[i];
-            dayValues_[i] = value;
-        };
-        // A zone more than 12 hours from the place's longitude reckons
-        // from a meridian a whole turn away: the correction of the
-        // difference taken the short way round, as the rows name it
-        // (LongitudeDiffText), 4 minutes of time to the degree.
-        double correction = day->LongitudeCorrection;
-        if (std::abs(day->LongitudeDiff) > 180) {
-            const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
-            correction = 4 * (longitude_ - meridian);
+            dayValues_[i] = captions.Values[i];
         }
-        set(DayValue::Declination, day->Declination, SignedCaption(day->Declination));
-        set(DayValue::EquationOfTime, day->EquationOfTime, EquationOfTimeCaption(day->EquationOfTime));
-        set(DayValue::LongitudeCorrection, correction, SignedCaption(correction));
-        const auto event = [&](DayValue which, std::optional<double> hours) {
-            if (hours)
-                set(which, WithinDay(*hours), EventCaption(*hours));
-            else
-                set(which, std::nullopt, std::string(kNoEventCaption));
-        };
-        event(DayValue::Sunrise, day->Sunrise);
-        event(DayValue::Transit, day->Transit);
-        event(DayValue::Sunset, day->Sunset);
     } catch (const NumberError&) {
         error_ = NoEphemerisMessage(date);
         return false;
@@ -88,32 +73,11 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         return false;
     }
     try {
-        const auto set = [this](TimeSystem which, std::optional<double> value, std::string text) {
-            const auto i = static_cast<std::size_t>(which);
-            timeTexts_[i] = std::move(text);
+        PreciseMomentCaptions captions = MomentCaptionsOf(*m);
+        for (std::size_t i = 0; i < kTimeDisplays; ++i) {
+            timeTexts_[i] = std::move(captions.Texts[i]);
             timeCaptions_[i] = timeTexts_[i];
-            timeValues_[i] = value;
-        };
-        const auto continuous = [&](TimeSystem which, double seconds) {
-            set(which, WithinDay(seconds / kSecondsPerHour), FormatSeconds(seconds));
-        };
-        continuous(TimeSystem::ZoneMean, m->ZoneMeanSeconds);
-        continuous(TimeSystem::LocalMean, m->LocalMeanSeconds);
-        continuous(TimeSystem::LocalTrue, m->LocalTrueSeconds);
-        continuous(TimeSystem::Sidereal, m->SiderealSeconds);
-        const auto counted = [&](TimeSystem which, std::optional<double> hours) {
-            if (hours)
-                set(which, *hours, CountedHoursCaption(*hours));
-            else
-                set(which, std::nullopt, std::string(kNoHoursCaption));
-        };
-        counted(TimeSystem::Italian, m->ItalianHours);
-        counted(TimeSystem::Babylonian, m->BabylonianHours);
-        if (m->Temporary) {
-            set(TimeSystem::Temporary, m->Temporary->Hours,
-                TemporaryHoursCaption(m->Temporary->Hours, m->Temporary->Daytime));
-        } else {
-            set(TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
+            timeValues_[i] = captions.Values[i];
         }
     } catch (const NumberError&) {
         error_ = NoEphemerisMessage(date);

@@ -7,15 +7,8 @@
 
 namespace velmira::cli {
 
-// The standard offset of a zone on a date, taken at its clocks' noon (or,
-// should a change of summer time skip or repeat noon, at another hour).
 std::optional<int> StandardOffsetOn(std::string_view zone, const year_month_day& date) {
-    for (const double hour : {12.0, 18.0, 6.0}) {
-        const ZoneTime time = ZoneClockToUtc(zone, date, hour * 3600);
-        if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
-        if (time.Status == ZoneStatus::UnknownZone) return std::nullopt;
-    }
-    return std::nullopt;
+    return StandardOffsetOnDate(zone, date);
 }
 
 // 15 degrees to the hour (240 seconds of time to the degree), in decimal:

@@ -1,6 +1,7 @@
 #pragma once
 // The words and signs of the captions, decided once for every model: the
-// window's press and moment, and the precise model of velmira-cli.
+// window's press and moment, and the precise model's captions
+// (platform/PreciseCaptions) for velmira --model ephemeris and velmira-cli.
 #include <cmath>
 #include <string>
 #include <string_view>

@@ -600,6 +600,8 @@ void QtMainWindow::SetLiveTimer(bool on) {
     }
 }
 
+void QtMainWindow::ShowTitle(std::string_view title) { setWindowTitle(Utf8(title)); }
+
 bool QtMainWindow::LiveTimerOn() const { return timer1_->isActive(); }
 
 void QtMainWindow::ReportError(std::string_view message) {

@@ -52,6 +52,7 @@ public:
     void ShowDay(const DayCaptions& captions) override;
     void ShowMoment(const MomentCaptions& captions) override;
     void SetLiveTimer(bool on) override;
+    void ShowTitle(std::string_view title) override;
     void ReportError(std::string_view message) override;
 
     // Writes one value display's caption; the same text again changes nothing.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/TimeZone.h"
+
 namespace velmira {
 
 namespace {
@@ -23,6 +25,44 @@ LocalNow Local(std::time_t now) {
 }
 
 }  // namespace
+
+void ZoneSystemClock::Read() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (static_cast<long long>(now) == second_) return;
+    second_ = static_cast<long long>(now);
+    const ZoneClock clock = UtcToZoneClock(zone_, second_);
+    if (clock.Status != ZoneStatus::Ok) {
+        text_.clear();  // text of another length: zeros
+        return;
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", (clock.ClockSeconds / 3600) % 100, clock.ClockSeconds / 60 % 60,
+                  clock.ClockSeconds % 60);
+    text_ = text;
+    today_ = {static_cast<int>(clock.Date.year()), static_cast<int>(static_cast<unsigned>(clock.Date.month())),
+              static_cast<int>(static_cast<unsigned>(clock.Date.day()))};
+    summer_ = clock.SummerOffsetSeconds;
+}
+
+std::string ZoneSystemClock::TimeOfDayText() {
+    Read();
+    return text_;
+}
+
+int ZoneSystemClock::Year() {
+    Read();
+    return today_.Year;
+}
+
+CalendarDay ZoneSystemClock::Today() {
+    Read();
+    return today_;
+}
+
+int ZoneSystemClock::SummerOffsetSeconds() {
+    Read();
+    return summer_;
+}
 
 LocalNow ReadLocalNow() { return Local(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())); }
 

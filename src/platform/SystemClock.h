@@ -3,8 +3,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Clock.h"
+#include "app/PreciseMode.h"
 
 namespace velmira {
 
@@ -28,6 +30,27 @@ public:
 private:
     long long second_ = -1;
     std::string text_;
+};
+
+// The clock of the window on the precise model: the wall clock of a zone of
+// the IANA database, summer time included, read as SystemClock reads the
+// system's.
+class ZoneSystemClock : public CalendarClock {
+public:
+    explicit ZoneSystemClock(std::string zone) : zone_(std::move(zone)) {}
+    std::string TimeOfDayText() override;
+    int Year() override;
+    CalendarDay Today() override;
+    int SummerOffsetSeconds() override;
+
+private:
+    void Read();
+
+    std::string zone_;
+    long long second_ = -1;
+    std::string text_;
+    CalendarDay today_;
+    int summer_ = 0;
 };
 
 }  // namespace velmira

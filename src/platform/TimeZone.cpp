@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -428,9 +430,25 @@ std::vector<Period> PeriodsShowing(const ZoneData& zone, long long local) {
     return found;
 }
 
-}  // namespace
+// The period that the clocks showed before they jumped over `local` (which
+// PeriodsShowing finds in none): the last one whose end the reading has
+// passed.
+std::optional<Period> PeriodBeforeSkip(const ZoneData& zone, long long local) {
+    constexpr long long kReach = 26 * kSecondsPerHour;
+    std::optional<Period> before;
+    Period p = zone.PeriodAt(local - kReach);
+    for (int i = 0; i < 16; ++i) {
+        if (p.End != kNever && local - p.Offset >= p.End) before = p;
+        if (p.End == kNever || p.End > local + kReach) break;
+        p = zone.PeriodAt(p.End);
+    }
+    return before;
+}
 
-ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds) {
+// What to do with a clock time that names no instant or two.
+enum class Either { Refuse, Choose };
+
+ZoneTime ToUtc(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds, Either either) {
     ZoneTime out;
     if (!date.ok() || !(clockSeconds >= 0 && clockSeconds < kSecondsPerDay)) return out;
     const std::shared_ptr<const ZoneData> zone = LocateZone(zoneName);
@@ -443,15 +461,17 @@ ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day d
     const double whole = std::floor(clockSeconds);
     const long long local = sys_days{date}.time_since_epoch().count() * kSecondsPerDay + static_cast<long long>(whole);
     const std::vector<Period> periods = PeriodsShowing(*zone, local);
-    if (periods.empty()) {
-        out.Status = ZoneStatus::Skipped;
+    std::optional<Period> chosen;
+    if (periods.size() == 1 || (either == Either::Choose && periods.size() > 1)) {
+        chosen = periods.front();  // repeated: the earlier reading
+    } else if (either == Either::Choose) {
+        chosen = PeriodBeforeSkip(*zone, local);
+    }
+    if (!chosen) {
+        out.Status = periods.empty() ? ZoneStatus::Skipped : ZoneStatus::Ambiguous;
         return out;
     }
-    if (periods.size() > 1) {
-        out.Status = ZoneStatus::Ambiguous;
-        return out;
-    }
-    const Period& in = periods.front();
+    const Period& in = *chosen;
     const long long utc = local - in.Offset;
     const sys_days utcDay = std::chrono::floor<days>(sys_seconds{seconds{utc}});
     out.Status = ZoneStatus::Ok;
@@ -462,6 +482,52 @@ ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day d
     out.StandardOffsetSeconds = static_cast<int>(standard);
     out.SummerOffsetSeconds = static_cast<int>(in.Offset - standard);
     return out;
+}
+
+// The zone named by the system: the file /etc/localtime links to within
+// the database, or else the first line of /etc/timezone.
+std::optional<std::string> SystemZoneName() {
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+    if (!error) {
+        const std::string text = target.lexically_normal().string();
+        constexpr std::string_view kFolder = "zoneinfo/";
+        if (const std::size_t at = text.rfind(kFolder); at != std::string::npos) {
+            std::string name = text.substr(at + kFolder.size());
+            if (LocateZone(name)) return name;
+        }
+    }
+    std::ifstream file("/etc/timezone");
+    std::string name;
+    if (file && std::getline(file, name) && LocateZone(name)) return name;
+    return std::nullopt;
+}
+
+}  // namespace
+
+ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds) {
+    return ToUtc(zoneName, date, clockSeconds, Either::Refuse);
+}
+
+ZoneTime ZoneClockToUtcEither(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds) {
+    return ToUtc(zoneName, date, clockSeconds, Either::Choose);
+}
+
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, std::chrono::year_month_day date) {
+    for (const double hour : {12.0, 18.0, 6.0}) {
+        const ZoneTime time = ZoneClockToUtc(zoneName, date, hour * 3600);
+        if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
+        if (time.Status == ZoneStatus::UnknownZone || time.Status == ZoneStatus::InvalidDateTime) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string LocalZoneName() {
+    if (const char* tz = std::getenv("TZ"); tz != nullptr) {
+        const std::string_view name = *tz == ':' ? tz + 1 : tz;
+        if (LocateZone(name)) return std::string(name);
+    }
+    return SystemZoneName().value_or("UTC");
 }
 
 ZoneClock UtcToZoneClock(std::string_view zoneName, long long utcSeconds) {

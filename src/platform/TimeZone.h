@@ -7,6 +7,8 @@
 // years after its last change ("EST5EDT,M3.2.0,M11.1.0"); both are read, so
 // summer time holds in every year, 1 to 9999.
 #include <chrono>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmira {
@@ -43,6 +45,23 @@ struct ZoneTime {
 // summer time skips or repeats is reported as Skipped or Ambiguous, without
 // an instant; an unknown zone or an invalid date as such. Never throws.
 ZoneTime ZoneClockToUtc(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds);
+
+// The same for a clock that must name an instant whatever the day: a clock
+// time that the change to summer time skips is read with the offsets in
+// force before the change (as a clock not yet put forward shows it), one
+// that the change back repeats as its first occurrence (summer time still
+// in force). Status is then Ok for every valid date and time of a known zone.
+ZoneTime ZoneClockToUtcEither(std::string_view zoneName, std::chrono::year_month_day date, double clockSeconds);
+
+// The zone's standard offset on a date (standard time minus UTC, seconds),
+// taken at its clocks' noon, or at 18 h or 6 h should a change of summer
+// time skip or repeat noon. Nullopt for an unknown zone or an invalid date.
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, std::chrono::year_month_day date);
+
+// The IANA name of the computer's zone: that of TZ when the database has
+// it, otherwise the system's (the zone file that /etc/localtime links to,
+// or the name in /etc/timezone), otherwise "UTC".
+std::string LocalZoneName();
 
 // An instant as the wall clock of a zone shows it.
 struct ZoneClock {

@@ -117,16 +117,19 @@ class Session:
 
     # The program
 
-    def start(self, file_size_limit=None):
-        """Starts the program, with a limit on the size of the files it writes
-        (as ulimit -f, in bytes) when one is given."""
+    def start(self, file_size_limit=None, args=(), title=None):
+        """Starts the program with these arguments, with a limit on the size of
+        the files it writes (as ulimit -f, in bytes) when one is given, and
+        waits for the main window of that title (a pattern; the table model's
+        by default)."""
         def limit():
             if file_size_limit is not None:
                 resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
         with open(self.log_path, "ab") as log:
-            self.process = subprocess.Popen([self.binary], env=self.env(), stdout=log, stderr=log,
+            self.process = subprocess.Popen([self.binary, *args], env=self.env(), stdout=log, stderr=log,
                                             stdin=subprocess.DEVNULL, preexec_fn=limit)
-        self.window = wait_for("the main window", lambda: self.find_window("^%s$" % TITLE))
+        pattern = title or "^%s$" % TITLE
+        self.window = wait_for("the main window", lambda: self.find_window(pattern))
         self.xdotool("windowfocus", "--sync", self.window)
         return self.window
 
@@ -365,6 +368,25 @@ def esci_while_live(s):
     print("ended %.0f ms after the click" % ((time.monotonic() - pressed) * 1000))
 
 
+def precise_model(s):
+    """velmira --model ephemeris --tz ZONE: the title names the model, the
+    year and the zone; the same inputs are saved to the same file and the
+    display goes live; a zone the database has not ends the program at once
+    with status 2 and says so."""
+    s.start(args=("--model", "ephemeris", "--tz", "Asia/Tokyo"),
+            title="^%s — EFFEMERIDI [0-9]+, Asia/Tokyo$" % TITLE)
+    wait_for("the saved file", lambda: s.saved() == b"")
+    s.enter_inputs_and_start()
+    s.click(ESCI)
+    check(s.wait_end(3) == 0, "ESCI status %r" % s.process.returncode)
+
+    result = subprocess.run([s.binary, "--model", "ephemeris", "--tz", "Mars/Olympus"], env=s.env(),
+                            capture_output=True, text=True, timeout=20)
+    check(result.returncode == 2, "an unknown zone: status %r" % result.returncode)
+    check("Mars/Olympus" in result.stderr, "an unknown zone: %r" % result.stderr)
+
+
+
 def paste_from_one_shot_owner(s):
     """A paste by Ctrl+V and by a middle click, from an owner of the clipboard
     or of the X selection that answers one request and ends: the program runs
@@ -528,7 +550,7 @@ def accessibility(s):
 
 
 TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, file_size_limit, esci_while_live,
-                                 paste_from_one_shot_owner, accessibility)}
+                                 paste_from_one_shot_owner, accessibility, precise_model)}
 
 
 def main():

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 namespace velmira {
@@ -56,6 +58,62 @@ TEST(TimeZone, SkippedAndRepeatedClockTimesAreReported) {
     EXPECT_EQ(ZoneClockToUtc("Europe/Rome", Ymd(2024, 3, 31), 2.5 * H).Status, ZoneStatus::Skipped);
     EXPECT_EQ(ZoneClockToUtc("Europe/Rome", Ymd(2024, 10, 27), 2 * H).Status, ZoneStatus::Ambiguous);
     EXPECT_EQ(ZoneClockToUtc("Europe/Rome", Ymd(2024, 10, 27), 3 * H - 1).Status, ZoneStatus::Ambiguous);
+}
+
+TEST(TimeZone, EitherReadsASkippedHourWithTheOffsetsBeforeAndARepeatedOneAsItsFirstOccurrence) {
+    struct Case {
+        int month, day;
+        double clock;
+        int utcDay;
+        double utcHours;
+        int summer;
+    };
+    const Case cases[] = {
+        {3, 31, 2.5 * H, 31, 1.5, 0},       // skipped: not yet put forward
+        {10, 27, 2.5 * H, 27, 0.5, 3600},   // repeated: the first time, summer time still in force
+        {10, 27, 1.5 * H, 26, 23.5, 3600},  // an ordinary hour as ZoneClockToUtc reads it
+        {7, 1, 12 * H, 1, 10, 3600},
+    };
+    for (const Case& c : cases) {
+        const ZoneTime t = ZoneClockToUtcEither("Europe/Rome", Ymd(2024, c.month, c.day), c.clock);
+        ASSERT_EQ(t.Status, ZoneStatus::Ok) << c.month << '-' << c.day << ' ' << c.clock;
+        EXPECT_EQ(t.UtcDate, Ymd(2024, c.month, c.utcDay));
+        EXPECT_NEAR(t.UtcHours, c.utcHours, 1e-9) << c.month << '-' << c.day << ' ' << c.clock;
+        EXPECT_EQ(t.StandardOffsetSeconds, 3600);
+        EXPECT_EQ(t.SummerOffsetSeconds, c.summer) << c.month << '-' << c.day << ' ' << c.clock;
+    }
+    // After the zone file's listed changes, by its POSIX rule alike.
+    const ZoneTime skipped2040 = ZoneClockToUtcEither("Europe/Rome", Ymd(2040, 3, 25), 2.5 * H);
+    ASSERT_EQ(skipped2040.Status, ZoneStatus::Ok);
+    EXPECT_NEAR(skipped2040.UtcHours, 1.5, 1e-9);
+    EXPECT_EQ(skipped2040.SummerOffsetSeconds, 0);
+    const ZoneTime repeated2040 = ZoneClockToUtcEither("Europe/Rome", Ymd(2040, 10, 28), 2.5 * H);
+    ASSERT_EQ(repeated2040.Status, ZoneStatus::Ok);
+    EXPECT_NEAR(repeated2040.UtcHours, 0.5, 1e-9);
+    EXPECT_EQ(repeated2040.SummerOffsetSeconds, 3600);
+    EXPECT_EQ(ZoneClockToUtcEither("Mars/Olympus", Ymd(2024, 7, 1), 0).Status, ZoneStatus::UnknownZone);
+    EXPECT_EQ(ZoneClockToUtcEither("Europe/Rome", Ymd(2023, 2, 29), 0).Status, ZoneStatus::InvalidDateTime);
+}
+
+TEST(TimeZone, StandardOffsetOnADateAndTheComputersZone) {
+    EXPECT_EQ(StandardOffsetOnDate("Europe/Rome", Ymd(2026, 7, 1)), 3600);
+    EXPECT_EQ(StandardOffsetOnDate("America/New_York", Ymd(2026, 1, 15)), -5 * 3600);
+    EXPECT_EQ(StandardOffsetOnDate("Europe/Dublin", Ymd(2026, 1, 15)), 0);
+    EXPECT_EQ(StandardOffsetOnDate("Mars/Olympus", Ymd(2026, 1, 15)), std::nullopt);
+    EXPECT_EQ(StandardOffsetOnDate("Europe/Rome", Ymd(2026, 2, 30)), std::nullopt);
+
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved != nullptr ? saved : "";
+    setenv("TZ", "Asia/Tokyo", 1);
+    EXPECT_EQ(LocalZoneName(), "Asia/Tokyo");
+    setenv("TZ", ":Europe/Rome", 1);
+    EXPECT_EQ(LocalZoneName(), "Europe/Rome");
+    setenv("TZ", "Nowhere/Such", 1);
+    EXPECT_NE(LocalZoneName(), "Nowhere/Such") << "the system's zone, or UTC";
+    if (saved != nullptr)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
 }
 
 TEST(TimeZone, TheStandardOffsetIsTheZonesNotTheSummerOne) {
