@@ -87,6 +87,7 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         error_ = NoEphemerisMessage(date);
         return false;
     }
+    sunValues_ = {m->Sun.HourAngle, m->Sun.Altitude, m->Sun.Azimuth};
     try {
         const auto set = [this](TimeSystem which, std::optional<double> value, std::string text) {
             const auto i = static_cast<std::size_t>(which);
@@ -173,6 +174,7 @@ public:
 
     const TimeCaptionTexts& Times() const override { return displays_->Times(); }
     const TimeNumbers& TimeValues() const override { return displays_->TimeValues(); }
+    SunNumbers SunValues() const override { return displays_->SunValues(); }
     const std::string& Error() const override { return error_; }
 
 private:
@@ -278,6 +280,7 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
     plan.times.oneText = options.time ? *options.time : zoneNow ? zoneNow->text : "";
     plan.times.oneSeconds = oneSeconds;
     plan.format = options.format;
+    plan.sunColumns = options.sun;
     plan.model = "ephemeris";
     plan.horizon = options.horizon == ephemeris::Horizon::Almanac ? "almanac" : "geometric";
     plan.longitude = DecimalText(*options.longitude, options.longitude->decimals);

@@ -34,6 +34,9 @@ public:
     bool AtClock(const ephemeris::WallClock& clock);
     const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
+    // The sun at the instant, from its apparent place and the apparent
+    // sidereal time, seen from the centre of the earth.
+    const SunNumbers& SunValues() const { return sunValues_; }
 
     const std::string& Error() const { return error_; }
 
@@ -46,6 +49,7 @@ private:
     DayNumbers dayValues_{};
     TimeCaptionTexts timeCaptions_{};
     TimeNumbers timeValues_{};
+    SunNumbers sunValues_{};
     std::string error_;
 };
 

@@ -55,6 +55,7 @@ struct PreciseMoment {
     std::optional<double> BabylonianHours;
     std::optional<TemporaryHours> Temporary;
     double EquationOfTime = 0;  // minutes, true minus mean solar time, at the instant
+    SunSeen Sun;                // the sun's hour angle, altitude and azimuth at the place
     JulianDate Utc;             // the instant
 };
 

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, check_values
+from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS, assert_refused, check_values
 
 PROGRAM = ""
 
@@ -105,7 +105,7 @@ class Shapes(unittest.TestCase):
                          [{k: v for k, v in row.items() if k != "values"} for row in doc["rows"]])
         for row in doc["rows"]:
             self.assertEqual(list(row)[-1], "values")
-            self.assertEqual(list(row["values"]), DAY_KEYS + TIME_KEYS)
+            self.assertEqual(list(row["values"]), DAY_KEYS + TIME_KEYS + SUN_KEYS)
         self.assertEqual([(row["lat"], row["date"]) for row in rows],
                          [("44", "2026-12-31"), ("44", "2027-01-01"), ("45", "2026-12-31"), ("45", "2027-01-01")])
 
