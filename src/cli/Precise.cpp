@@ -87,7 +87,7 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         error_ = NoEphemerisMessage(date);
         return false;
     }
-    sunValues_ = {m->Sun.HourAngle, m->Sun.Altitude, m->Sun.Azimuth};
+    sky_ = m->SkyAtInstant;
     try {
         const auto set = [this](TimeSystem which, std::optional<double> value, std::string text) {
             const auto i = static_cast<std::size_t>(which);
@@ -121,6 +121,11 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         return false;
     }
     return true;
+}
+
+SunNumbers PreciseDisplays::SunValues() const {
+    const ephemeris::SunSeen sun = ephemeris::SunSeenFrom(sky_, place_);
+    return {sun.HourAngle, sun.Altitude, sun.Azimuth};
 }
 
 namespace {

@@ -55,7 +55,7 @@ struct PreciseMoment {
     std::optional<double> BabylonianHours;
     std::optional<TemporaryHours> Temporary;
     double EquationOfTime = 0;  // minutes, true minus mean solar time, at the instant
-    SunSeen Sun;                // the sun's hour angle, altitude and azimuth at the place
+    Sky SkyAtInstant;           // the sun's place and the sidereal time, for SunSeenFrom
     JulianDate Utc;             // the instant
 };
 
