@@ -96,6 +96,16 @@ La latitudine è un numero da -90 a 90, la longitudine da -180 a 180.
 Uscita:
   --format FORMATO     text (predefinito), csv o json
                          esempio: --format csv
+  --sun                in csv, tre colonne in più per ogni riga con un'ora:
+                       hour_angle, l'angolo orario del Sole (da -180 a 180
+                       gradi, 15 gradi l'ora dal mezzogiorno vero, positivo
+                       verso ovest, il pomeriggio); altitude, l'altezza del
+                       centro del Sole sull'orizzonte geometrico, senza
+                       rifrazione; azimuth, contato da SUD, positivo verso
+                       OVEST, come per le meridiane (-90 est, 90 ovest).
+                       Non con il formato text; in json ci sono sempre,
+                       dentro "values"
+                         esempio: --format csv --sun
   --help               mostra questo aiuto
   --version            mostra la versione
 

@@ -4,6 +4,8 @@
 #include "app/Messages.h"
 #include "core/ClockText.h"
 #include "core/LineBreaks.h"
+#include "core/ParseLeadingNumber.h"
+#include "core/SunPosition.h"
 
 namespace velmira::cli {
 namespace {
@@ -35,6 +37,10 @@ std::string_view DayTitle(std::size_t i) { return TitleOf(DayDisplay(i)); }
 std::string_view DayKey(std::size_t i) { return KeyOf(DayDisplay(i)); }
 std::string_view TimeTitle(std::size_t i) { return TitleOf(TimeDisplay(i)); }
 std::string_view TimeKey(std::size_t i) { return KeyOf(TimeDisplay(i)); }
+std::string_view SunKey(std::size_t i) {
+    static constexpr std::array<std::string_view, kSunValues> kKeys{"hour_angle", "altitude", "azimuth"};
+    return kKeys[i];
+}
 
 bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel) {
     Type(latitude, latitude_, typedLatitude_);
@@ -45,6 +51,7 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
         return false;
     }
     press_ = std::move(press.value());
+    latitudeDegrees_ = ParseLeadingNumber(typedLatitude_);
     Take(press_->Values, dayCaptions_, dayValues_);
     return true;
 }
@@ -58,6 +65,12 @@ bool Displays::AtTime(std::string_view time) {
     moment_ = std::move(moment.value());
     Take(moment_->Systems, timeCaptions_, timeValues_);
     return true;
+}
+
+SunNumbers Displays::SunValues() const {
+    const double trueSolarHours = *timeValues_[static_cast<std::size_t>(TimeSystem::LocalTrue)];
+    const SunAngles sun = SunAnglesAt(latitudeDegrees_, press_->Day.Declination, HourAngleOf(trueSolarHours));
+    return {sun.HourAngle, sun.Altitude, sun.Azimuth};
 }
 
 }  // namespace velmira::cli

@@ -38,6 +38,15 @@ using TimeCaptionTexts = std::array<std::string_view, kTimeDisplays>;
 using DayNumbers = std::array<std::optional<double>, kDayDisplays>;
 using TimeNumbers = std::array<std::optional<double>, kTimeDisplays>;
 
+// The sun in the sky at a moment, in degrees: its hour angle (-180..180,
+// west positive), its altitude above the geometric horizon (no refraction)
+// and its azimuth (-180..180, from the south, positive toward the west), in
+// that order; the last two absent for a latitude off the globe.
+inline constexpr std::size_t kSunValues = 3;
+using SunNumbers = std::array<std::optional<double>, kSunValues>;
+// The key of the CSV and JSON outputs: "hour_angle", "altitude", "azimuth".
+std::string_view SunKey(std::size_t i);
+
 // A press of "AVVIA" for a place and a day, on a record as fresh as a newly
 // started program's, then a moment at each clock time. The captions stay
 // valid until the next call.
@@ -54,12 +63,17 @@ public:
     bool AtTime(std::string_view time);
     const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
+    // The sun at the moment: from the latitude as typed (not mirrored), the
+    // day's declination as the window takes it from the table, and the
+    // local true solar time.
+    SunNumbers SunValues() const;
 
     const std::string& Error() const { return error_; }
 
 private:
     // The two texts as given, and as the window's boxes hand them over.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
+    double latitudeDegrees_ = 0;  // the number the latitude's text gives
     std::optional<PressResult> press_;
     std::optional<Moment> moment_;
     DayCaptionTexts dayCaptions_{};

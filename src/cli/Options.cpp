@@ -386,12 +386,13 @@ ParseResult Tokenize(std::span<const std::string_view> args, Values& values) {
         }
 
         // Options without a value.
-        if (name == "--help" || name == "-h" || name == "--version" || name == "--now") {
+        if (name == "--help" || name == "-h" || name == "--version" || name == "--now" || name == "--sun") {
             if (inlineValue) return Invalid("l'opzione " + std::string(name) + " non prende un valore");
             if (name == "--help" || name == "-h") return ParseResult{ParseResult::Kind::Help, {}, {}};
             if (name == "--version") return ParseResult{ParseResult::Kind::Version, {}, {}};
-            if (options.now) return Invalid("l'opzione --now è indicata più volte");
-            options.now = true;
+            bool& flag = name == "--now" ? options.now : options.sun;
+            if (flag) return Invalid("l'opzione " + std::string(name) + " è indicata più volte");
+            flag = true;
             continue;
         }
 
@@ -529,6 +530,21 @@ std::optional<std::string> ReadTime(Values& values, Options& options) {
     return std::nullopt;
 }
 
+// --sun: columns of rows that have a time, in CSV (JSON always has the
+// values, and takes it as given).
+std::optional<std::string> CheckSun(const Options& options) {
+    if (!options.sun) return std::nullopt;
+    if (options.format == Format::Text) {
+        return std::string(
+            "--sun vale con --format csv (le colonne hour_angle, altitude e azimuth) o json (dove i valori ci "
+            "sono sempre), non con il testo");
+    }
+    if (!options.time && !options.range && !options.now) {
+        return std::string("--sun vale per le righe con un'ora: indicare --time, --now oppure --from, --to e --step");
+    }
+    return std::nullopt;
+}
+
 // At most kMaxRows rows.
 std::optional<std::string> CheckRowCount(const Options& options) {
     const std::uint64_t rows = SaturatingProduct({
@@ -557,6 +573,7 @@ ParseResult ParseArguments(std::span<const std::string_view> args) {
     if (!error && options.model == Model::Ephemeris) error = ReadPlaceNumbers(values, options);
     if (!error) error = ReadDay(values, options);
     if (!error) error = ReadTime(values, options);
+    if (!error) error = CheckSun(options);
     if (!error) error = CheckRowCount(options);
     if (error) return Invalid(std::move(*error));
     return result;

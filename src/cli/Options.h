@@ -38,6 +38,9 @@ struct Options {
     std::optional<std::string> time;  // --time, the clock text as given
     std::optional<TimeRange> range;   // --from, --to, --step
     Format format = Format::Text;
+    // --sun: the sun's hour angle, altitude and azimuth as CSV columns (JSON
+    // always has them); only for rows with a time, not with text.
+    bool sun = false;
     Model model = Model::Table;
     // Sunrise and sunset of the ephemeris model (--horizon).
     ephemeris::Horizon horizon = ephemeris::Horizon::Almanac;

@@ -49,6 +49,12 @@ void AppendValueMembers(std::string& out, const std::array<std::optional<double>
     }
 }
 
+// The sun's members at the end of a moment's "values".
+void AppendSunMembers(std::string& out, const SunNumbers& sun) {
+    out += ", ";
+    AppendValueMembers(out, sun, SunKey);
+}
+
 // `text` padded with spaces to `width`, then the two spaces between columns.
 void AppendCell(std::string& out, std::string_view text, std::size_t width) {
     out += text;
@@ -75,7 +81,7 @@ public:
         for (std::size_t i = 0; i < kDayDisplays; ++i) Line(DayTitle(i), day[i]);
     }
 
-    void Moment(std::string_view, const TimeCaptionTexts& times, const TimeNumbers&) override {
+    void Moment(std::string_view, const TimeCaptionTexts& times, const TimeNumbers&, const SunNumbers&) override {
         std::string& out = out_.Text();
         if (oneMoment_) {
             out += '\n';
@@ -112,23 +118,26 @@ private:
 
 class CsvOneDay : public RowWriter {
 public:
-    explicit CsvOneDay(OutputBuffer& out) : out_(out) {}
+    CsvOneDay(OutputBuffer& out, bool sunColumns) : out_(out), sunColumns_(sunColumns) {}
 
     void Day(const RowNames&, const DayCaptionTexts& day, const DayNumbers&) override {
         std::string& out = out_.Text();
         out += "time";
         for (std::size_t i = 0; i < kDayDisplays; ++i) (out += ',') += DayKey(i);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) (out += ',') += TimeKey(i);
+        if (sunColumns_) AppendSunHeader(out);
         out += "\r\n";
         day_.clear();
         AppendCsvFields(day_, day);
     }
 
-    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
+                const SunNumbers& sun) override {
         std::string& out = out_.Text();
         AppendCsvField(out, time);
         out += day_;
         AppendCsvFields(out, times);
+        if (sunColumns_) AppendSunFields(out, sun);
         out += "\r\n";
     }
 
@@ -136,6 +145,7 @@ public:
 
 private:
     OutputBuffer& out_;
+    bool sunColumns_;
     std::string day_;  // ",declination,...,sunset" of the row
 };
 
@@ -160,13 +170,15 @@ public:
         out += times_ ? "}},\n  \"times\": [" : "}}";
     }
 
-    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values,
+                const SunNumbers& sun) override {
         std::string& out = out_.Text();
         out += moments_ == 0 ? "\n    {" : ",\n    {";
         AppendJsonMember(out, "time", time, true);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) AppendJsonMember(out, TimeKey(i), times[i], false);
         out += ", \"values\": {";
         AppendValueMembers(out, values, TimeKey);
+        AppendSunMembers(out, sun);
         out += "}}";
         ++moments_;
     }
@@ -222,7 +234,7 @@ public:
         }
     }
 
-    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&, const SunNumbers&) override {
         std::string& out = out_.Text();
         out += prefix_;
         Cell(out, time, kTime);
@@ -257,6 +269,7 @@ public:
         if (shape.times) {
             header += ",time";
             for (std::size_t i = 0; i < kTimeDisplays; ++i) (header += ',') += TimeKey(i);
+            if (shape.sunColumns) AppendSunHeader(header);
         }
         header += "\r\n";
     }
@@ -276,12 +289,14 @@ public:
         if (!shape_.times) (out_.Text() += prefix_) += "\r\n";
     }
 
-    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
+                const SunNumbers& sun) override {
         std::string& out = out_.Text();
         out += prefix_;
         out += ',';
         AppendCsvField(out, time);
         AppendCsvFields(out, times);
+        if (shape_.sunColumns) AppendSunFields(out, sun);
         out += "\r\n";
     }
 
@@ -325,12 +340,14 @@ public:
         }
     }
 
-    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) override {
+    void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values,
+                const SunNumbers& sun) override {
         std::string& out = Row();
         AppendJsonMember(out, "time", time, false);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) AppendJsonMember(out, TimeKey(i), times[i], false);
         ((out += ", \"values\": {") += dayValues_) += ", ";
         AppendValueMembers(out, values, TimeKey);
+        AppendSunMembers(out, sun);
         out += "}}";
     }
 
@@ -375,7 +392,7 @@ std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& 
     if (shape.layout == Layout::OnePlaceOneDay) {
         switch (shape.format) {
             case Format::Text: return std::make_unique<TextOneDay>(out, shape.oneMoment, widths);
-            case Format::Csv: return std::make_unique<CsvOneDay>(out);
+            case Format::Csv: return std::make_unique<CsvOneDay>(out, shape.sunColumns);
             case Format::Json: return std::make_unique<JsonOneDay>(out, shape);
         }
     }
@@ -400,6 +417,23 @@ void AppendCsvField(std::string& out, std::string_view text) {
         out += c;
     }
     out += '"';
+}
+
+void AppendSunHeader(std::string& out) {
+    for (std::size_t i = 0; i < kSunValues; ++i) (out += ',') += SunKey(i);
+}
+
+void AppendSunFields(std::string& out, const SunNumbers& sun) {
+    for (const std::optional<double>& value : sun) {
+        out += ',';
+        if (!value) continue;
+        char text[32];
+        const char* end = std::to_chars(text, text + sizeof text, *value, std::chars_format::fixed, 6).ptr;
+        std::string_view field(text, static_cast<std::size_t>(end - text));
+        // A value that rounds to zero is written without a sign.
+        if (field == "-0.000000") field.remove_prefix(1);
+        out += field;
+    }
 }
 
 void AppendJsonNumber(std::string& out, const std::optional<double>& value) {

@@ -11,7 +11,8 @@
 // the time, the six day values, the seven time systems.
 // json: {"input": {"lat", "lon_diff", "day"}, "day": {...}, "times": [{...}]},
 // "times" left out without a time; beside the captions of "day" and of each
-// time, their numbers in a "values" object. With the ephemeris model "input"
+// time, their numbers in a "values" object, a time's ending with the sun's
+// hour_angle, altitude and azimuth (SunNumbers). With the ephemeris model "input"
 // also names the date, the longitude, the zone, the model and the horizon.
 //
 // A table (ranges of days, grids of places, or CSV without a time): one row
@@ -19,6 +20,9 @@
 // day, latitude and longitude difference; a header line in text and CSV,
 // {"rows": [...]} in JSON, each row with a "values" object beside its captions
 // (with the ephemeris model {"input": {...}, "rows": [...]}).
+//
+// CSV with --sun: after the time systems of a row, the sun's hour_angle,
+// altitude and azimuth, in degrees with six decimals (empty where absent).
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -84,9 +88,10 @@ enum class Layout {
 struct TableShape {
     Layout layout = Layout::Table;
     Format format = Format::Text;
-    bool dates = false;      // the days are dates: the rows name them
-    bool times = false;      // the rows hold the seven time systems at a time
-    bool oneMoment = false;  // one place and one day: a single time, not a range
+    bool dates = false;       // the days are dates: the rows name them
+    bool times = false;       // the rows hold the seven time systems at a time
+    bool oneMoment = false;   // one place and one day: a single time, not a range
+    bool sunColumns = false;  // CSV: the sun's three columns after the time systems
     std::size_t latitudeWidth = 0;
     std::size_t longitudeDiffWidth = 0;
     // The ephemeris model's inputs, which JSON names: "ephemeris", the
@@ -101,8 +106,10 @@ public:
     // A place and a day: their values, before any of their moments. In a
     // table without times, this is a row.
     virtual void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers& values) = 0;
-    // A moment of the place and day last given.
-    virtual void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values) = 0;
+    // A moment of the place and day last given, and the sun then (for JSON,
+    // and CSV with the sun's columns; otherwise not computed).
+    virtual void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers& values,
+                        const SunNumbers& sun) = 0;
     // After the last row.
     virtual void End() = 0;
 };
@@ -120,6 +127,9 @@ std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& 
 void AppendCsvField(std::string& out, std::string_view text);
 // A JSON string literal of UTF-8 text.
 void AppendJsonString(std::string& out, std::string_view text);
+// The sun's columns of a CSV header, or of a row: ",hour_angle,altitude,azimuth".
+void AppendSunHeader(std::string& out);
+void AppendSunFields(std::string& out, const SunNumbers& sun);
 // A JSON number, the shortest text that reads back as the same double; null
 // for none.
 void AppendJsonNumber(std::string& out, const std::optional<double>& value);

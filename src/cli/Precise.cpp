@@ -72,6 +72,7 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         error_ = NoEphemerisMessage(date);
         return false;
     }
+    sky_ = m->SkyAtInstant;
     try {
         PreciseMomentCaptions captions = MomentCaptionsOf(*m);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) {
@@ -84,6 +85,11 @@ bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
         return false;
     }
     return true;
+}
+
+SunNumbers PreciseDisplays::SunValues() const {
+    const ephemeris::SunSeen sun = ephemeris::SunSeenFrom(sky_, place_);
+    return {sun.HourAngle, sun.Altitude, sun.Azimuth};
 }
 
 namespace {
@@ -137,6 +143,7 @@ public:
 
     const TimeCaptionTexts& Times() const override { return displays_->Times(); }
     const TimeNumbers& TimeValues() const override { return displays_->TimeValues(); }
+    SunNumbers SunValues() const override { return displays_->SunValues(); }
     const std::string& Error() const override { return error_; }
 
 private:
@@ -242,6 +249,7 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
     plan.times.oneText = options.time ? *options.time : zoneNow ? zoneNow->text : "";
     plan.times.oneSeconds = oneSeconds;
     plan.format = options.format;
+    plan.sunColumns = options.sun;
     plan.model = "ephemeris";
     plan.horizon = options.horizon == ephemeris::Horizon::Almanac ? "almanac" : "geometric";
     plan.longitude = DecimalText(*options.longitude, options.longitude->decimals);

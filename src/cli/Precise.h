@@ -22,7 +22,7 @@ namespace velmira::cli {
 class PreciseDisplays {
 public:
     PreciseDisplays(double latitude, double longitude, ephemeris::Horizon horizon)
-        : model_({latitude, longitude}, horizon), longitude_(longitude) {}
+        : model_({latitude, longitude}, horizon), place_{latitude, longitude}, longitude_(longitude) {}
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
@@ -34,11 +34,15 @@ public:
     bool AtClock(const ephemeris::WallClock& clock);
     const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
+    // The sun at the instant, from its apparent place and the apparent
+    // sidereal time, seen from the centre of the earth; computed when asked.
+    SunNumbers SunValues() const;
 
     const std::string& Error() const { return error_; }
 
 private:
     ephemeris::PreciseModel model_;
+    ephemeris::Place place_;
     double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
@@ -46,6 +50,7 @@ private:
     DayNumbers dayValues_{};
     TimeCaptionTexts timeCaptions_{};
     TimeNumbers timeValues_{};
+    ephemeris::Sky sky_{};  // at the last instant
     std::string error_;
 };
 

@@ -22,6 +22,7 @@ public:
     Moment At(const TableTime& time) override { return displays_.AtTime(time.text) ? Moment::Shown : Moment::Failed; }
     const TimeCaptionTexts& Times() const override { return displays_.Times(); }
     const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
+    SunNumbers SunValues() const override { return displays_.SunValues(); }
     const std::string& Error() const override { return displays_.Error(); }
 
 private:
@@ -87,6 +88,7 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
     plan.times.range = options.range;
     plan.times.oneText = options.time ? *options.time : today ? today->time : "";
     plan.format = options.format;
+    plan.sunColumns = options.sun;
     run.source = std::make_unique<TableRows>();
     return run;
 }

@@ -55,6 +55,7 @@ private:
 TableShape ShapeOf(const TablePlan& plan) {
     TableShape shape;
     shape.format = plan.format;
+    shape.sunColumns = plan.sunColumns;
     const bool onePlaceOneDay = !plan.latitudes.grid && !plan.longitudeDiffs.grid && !plan.days.range;
     shape.layout =
         onePlaceOneDay && (plan.times.any || plan.format != Format::Csv) ? Layout::OnePlaceOneDay : Layout::Table;
@@ -130,8 +131,13 @@ private:
             case RowSource::Moment::Repeated: ++repeated; return;
             case RowSource::Moment::Shown: break;
         }
-        writer_.Moment(time.text, source_.Times(), source_.TimeValues());
+        writer_.Moment(time.text, source_.Times(), source_.TimeValues(), SunOf());
         if (!buffer_.RowDone()) outcome_ = LoopEnd::Stopped;
+    }
+
+    // The sun's values, computed only for the outputs that hold them.
+    SunNumbers SunOf() const {
+        return plan_.format == Format::Json || plan_.sunColumns ? source_.SunValues() : SunNumbers{};
     }
 
     const TablePlan& plan_;

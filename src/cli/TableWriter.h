@@ -51,6 +51,8 @@ public:
     virtual Moment At(const TableTime& time) = 0;
     virtual const TimeCaptionTexts& Times() const = 0;
     virtual const TimeNumbers& TimeValues() const = 0;
+    // The sun at the moment, computed when asked for.
+    virtual SunNumbers SunValues() const = 0;
     virtual const std::string& Error() const = 0;
 };
 
@@ -82,6 +84,7 @@ struct TablePlan {
     DaySpan days;
     TimeSpan times;
     Format format = Format::Text;
+    bool sunColumns = false;  // --sun: the sun's three columns in CSV
     // Set by the model: the widest longitude difference a row names, and
     // the model's inputs that JSON names (empty with the table model).
     std::size_t longitudeDiffWidth = 0;

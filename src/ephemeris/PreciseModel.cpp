@@ -78,6 +78,7 @@ std::optional<PreciseMoment> PreciseModel::MomentAt(const WallClock& clock) {
     m.BabylonianHours = systems->BabylonianHours;
     m.Temporary = systems->Temporary;
     m.EquationOfTime = systems->EquationOfTime;
+    m.SkyAtInstant = systems->SkyAtInstant;
     m.Utc = utc;
     return m;
 }

@@ -55,6 +55,7 @@ struct PreciseMoment {
     std::optional<double> BabylonianHours;
     std::optional<TemporaryHours> Temporary;
     double EquationOfTime = 0;  // minutes, true minus mean solar time, at the instant
+    Sky SkyAtInstant;           // the sun's place and the sidereal time, for SunSeenFrom
     JulianDate Utc;             // the instant
 };
 

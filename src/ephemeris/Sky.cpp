@@ -72,4 +72,11 @@ double Altitude(const Sky& sky, const Place& place) {
     return altitude;
 }
 
+SunSeen SunSeenFrom(const Sky& sky, const Place& place) {
+    const double hourAngle = HourAngle(sky, place);
+    double azimuth = 0, altitude = 0;
+    eraHd2ae(hourAngle, sky.Declination, place.Latitude * kDegToRad, &azimuth, &altitude);
+    return SunSeen{hourAngle * ERFA_DR2D, altitude * ERFA_DR2D, eraAnpm(azimuth - ERFA_DPI) * ERFA_DR2D};
+}
+
 }  // namespace velmira::ephemeris

@@ -71,4 +71,16 @@ double HourAngle(const Sky& sky, const Place& place);
 // of the centre of the sun in radians, without refraction. ERFA eraHd2ae.
 double Altitude(const Sky& sky, const Place& place);
 
+// The sun in the sky of a place, in degrees, as dial designers count it.
+struct SunSeen {
+    double HourAngle = 0;  // -180..180, west (afternoon) positive: HourAngle()
+    double Altitude = 0;   // geocentric, of the centre of the sun, without refraction
+    double Azimuth = 0;    // -180..180, from the south, positive toward the west
+};
+
+// Given the sky at an instant and a place, returns the sun's hour angle,
+// altitude and azimuth: eraHd2ae, whose azimuth runs from the north through
+// the east, turned by 180 degrees to run from the south through the west.
+SunSeen SunSeenFrom(const Sky& sky, const Place& place);
+
 }  // namespace velmira::ephemeris

@@ -58,6 +58,7 @@ std::optional<TimeSystems> TimeSystemsAt(JulianDate utc, DayEvents& dayEvents, d
     out.LocalTrueSolarTime = WrapHours(HourAngle(*sky, place) * kHoursPerRadian + 12);
     out.LocalSiderealTime = WrapHours((sky->SiderealTime + place.Longitude * ERFA_DD2R) * kHoursPerRadian);
     out.EquationOfTime = EquationOfTime(*sky, utc);
+    out.SkyAtInstant = *sky;
     out.Day = *days[1];
     if (!out.Day.Rise || !out.Day.Set) return out;
 

@@ -20,6 +20,7 @@ struct TimeSystems {
     double LocalTrueSolarTime = 0;  // 0..24: local apparent hour angle of the sun + 12 h
     double LocalSiderealTime = 0;   // 0..24: Greenwich apparent sidereal time + longitude / 15
     double EquationOfTime = 0;      // minutes, true minus mean solar time, at the instant
+    Sky SkyAtInstant;               // the sun's place and the sidereal time (SunSeenFrom)
     // Counted from the sun's real rising and setting on the chosen horizon;
     // nullopt where they are not defined (see TimeSystemsAt).
     std::optional<double> ItalianHours;     // since the last sunset, 0..24 and a little more

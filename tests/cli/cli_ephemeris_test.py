@@ -6,11 +6,12 @@ Usage: cli_ephemeris_test.py PATH_TO_VELMIRA_CLI"""
 import csv
 import io
 import json
+import math
 import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, caption_seconds, check_values
+from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS, assert_refused, caption_seconds, check_values
 
 PROGRAM = ""
 
@@ -226,6 +227,71 @@ class PolarDayAndNight(unittest.TestCase):
                         self.assertIsNone(moment["values"][key])
                     check_values(self, {k: day[k] for k in DAY_KEYS}, day["values"])
                     check_values(self, {k: moment[k] for k in TIME_KEYS}, moment["values"])
+
+
+def direction(values):
+    """The unit vector toward the sun (east, north, up) of an altitude and an
+    azimuth counted from the south, positive toward the west."""
+    h, a = math.radians(values["altitude"]), math.radians(values["azimuth"])
+    return (-math.cos(h) * math.sin(a), -math.cos(h) * math.cos(a), math.sin(h))
+
+
+def separation(a, b):
+    """The angle in degrees between the sun's directions of two rows."""
+    dot = sum(x * y for x, y in zip(direction(a), direction(b)))
+    return math.degrees(math.acos(max(-1.0, min(1.0, dot))))
+
+
+class SunInTheSky(unittest.TestCase):
+    def test_both_models_put_the_sun_in_the_same_place(self):
+        # The same place and instants: zones without summer time on these
+        # dates, since the table model's clock is the zone's mean time. The
+        # table's declination and equation of time are a typical year's, to
+        # two decimals, and stay the same all day (the real declination moves
+        # by up to 0.4 degrees a day): at most 0.13 degrees apart in hour
+        # angle and 0.4 in direction on these days.
+        places = [
+            ["--lat", "41.9", "--lon", "12.48", "--tz", "Europe/Rome"],
+            ["--lat", "-27.47", "--lon", "153.03", "--tz", "Australia/Brisbane"],
+            ["--lat", "64.15", "--lon", "-21.94", "--tz", "Atlantic/Reykjavik"],
+            ["--lat", "1.29", "--lon", "103.85", "--tz", "Asia/Singapore"],
+        ]
+        times = ["--from", "00:00:00", "--to", "23:59:59", "--step", "1800"]
+        for place in places:
+            for date in ["2026-01-15", "2026-03-20", "2026-11-03", "2026-12-21"]:
+                with self.subTest(place=place, date=date):
+                    table = json_of(self, place + ["--date", date] + times)["times"]
+                    precise = json_of(self, ["--model", "ephemeris"] + place + ["--date", date] + times)["times"]
+                    self.assertEqual([m["time"] for m in table], [m["time"] for m in precise])
+                    for a, b in zip(table, precise):
+                        hour_angles = (a["values"]["hour_angle"] - b["values"]["hour_angle"] + 180) % 360 - 180
+                        self.assertLess(abs(hour_angles), 0.2, a["time"])
+                        self.assertLess(separation(a["values"], b["values"]), 0.5, a["time"])
+
+    def test_at_the_transit_the_sun_is_on_the_meridian(self):
+        # At the day's transit (to the second) the hour angle is 0, the
+        # altitude 90 - |lat - decl| with the day's declination, and the sun
+        # due south, or due north of a place south of it.
+        for lat, date in [("41.9", "2026-01-15"), ("-33.9", "2026-01-15"), ("-33.9", "2026-07-15"), ("10", "2026-06-01")]:
+            with self.subTest(lat=lat, date=date):
+                place = ["--model", "ephemeris", "--lat", lat, "--lon", "151.21", "--tz", "Australia/Brisbane",
+                         "--date", date]
+                day = json_of(self, place)["day"]
+                values = json_of(self, place + ["--time", day["transit"]])["times"][0]["values"]
+                declination = day["values"]["declination"]
+                self.assertLess(abs(values["hour_angle"]), 0.01)
+                self.assertAlmostEqual(values["altitude"], 90 - abs(float(lat) - declination), delta=0.01)
+                south = declination < float(lat)
+                self.assertLess(abs(values["azimuth"] - (0 if south else math.copysign(180, values["azimuth"]))), 0.05)
+
+    def test_csv_columns_on_request(self):
+        rows, _ = csv_rows(self, ROME + ["--date", "2026-06-21", "--from", "06:00:00", "--to", "18:00:00", "--step",
+                                         "21600", "--sun"])
+        doc = json_of(self, ROME + ["--date", "2026-06-21", "--from", "06:00:00", "--to", "18:00:00", "--step",
+                                    "21600"])
+        self.assertEqual(list(rows[0])[-3:], SUN_KEYS)
+        for row, moment in zip(rows, doc["times"]):
+            self.assertEqual([row[k] for k in SUN_KEYS], ["%.6f" % moment["values"][k] for k in SUN_KEYS])
 
 
 class Refusals(unittest.TestCase):

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS
+from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS
 
 PROGRAM = ""
 VERSION = ""
@@ -180,7 +180,7 @@ class Json(unittest.TestCase):
         self.assertEqual(list(doc["day"]["values"]), DAY_KEYS)
         for entry in doc["times"]:
             self.assertEqual(list(entry), ["time"] + TIME_KEYS + ["values"])
-            self.assertEqual(list(entry["values"]), TIME_KEYS)
+            self.assertEqual(list(entry["values"]), TIME_KEYS + SUN_KEYS)
         return doc
 
     def test_worked_example_with_texts_that_need_escapes(self):
@@ -222,7 +222,7 @@ class HelpAndVersion(unittest.TestCase):
                 self.assertEqual(r.stderr, b"")
                 out = r.stdout.decode("utf-8")
                 for option in ["--lat", "--lon-diff", "--day", "--date", "--now", "--time",
-                               "--from", "--to", "--step", "--format", "--help", "--version"]:
+                               "--from", "--to", "--step", "--format", "--sun", "--help", "--version"]:
                     self.assertRegex(out, r"(?m)^  " + re.escape(option) + r"\b")
                 self.assertGreaterEqual(out.count("esempio:"), 10)
                 self.assertIn("velmira-cli --lat 45 --lon-diff 0 --day 21-GIU --time 12:00:00", out)

@@ -4,6 +4,8 @@ it refuses."""
 
 DAY_KEYS = ["declination", "equation_of_time", "longitude_correction", "sunrise", "transit", "sunset"]
 TIME_KEYS = ["zone_mean", "local_mean", "local_true", "sidereal", "italian", "babylonian", "temporary"]
+# The sun's numbers that end the "values" of a moment; they have no caption.
+SUN_KEYS = ["hour_angle", "altitude", "azimuth"]
 
 
 def assert_refused(test, result, words):
@@ -27,8 +29,13 @@ def check_values(test, captions, values):
     """Each number of a JSON output's "values", truncated as the captions
     truncate, gives its caption: degrees for the declination, minutes for the
     equation of time and the longitude correction, hours for every time of
-    day; none beside "NON DEF." and "NON DEFINITO"."""
-    test.assertEqual(list(values), list(captions))
+    day; none beside "NON DEF." and "NON DEFINITO". The values of a moment
+    end with the sun's, which have no caption."""
+    keys = list(values)
+    if TIME_KEYS[0] in captions:
+        test.assertEqual(keys[-len(SUN_KEYS):], SUN_KEYS)
+        keys = keys[:-len(SUN_KEYS)]
+    test.assertEqual(keys, list(captions))
     for key, caption in captions.items():
         value = values[key]
         with test.subTest(key=key, caption=caption, value=value):

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, TIME_KEYS, assert_refused, check_values
+from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS, assert_refused, check_values
 
 PROGRAM = ""
 
@@ -105,7 +105,7 @@ class Shapes(unittest.TestCase):
                          [{k: v for k, v in row.items() if k != "values"} for row in doc["rows"]])
         for row in doc["rows"]:
             self.assertEqual(list(row)[-1], "values")
-            self.assertEqual(list(row["values"]), DAY_KEYS + TIME_KEYS)
+            self.assertEqual(list(row["values"]), DAY_KEYS + TIME_KEYS + SUN_KEYS)
         self.assertEqual([(row["lat"], row["date"]) for row in rows],
                          [("44", "2026-12-31"), ("44", "2027-01-01"), ("45", "2026-12-31"), ("45", "2027-01-01")])
 
@@ -302,6 +302,99 @@ class Streaming(unittest.TestCase):
         r = run(lats(["0", "100000", "0.001"]) + ["--lon-diff", "0", "--day", "21-GIU"])
         self.assertEqual((r.returncode, r.stdout), (2, b""))
         self.assertIn("100000001", r.stderr.decode("utf-8"))
+
+
+class Sun(unittest.TestCase):
+    """The sun's hour angle, altitude and azimuth of the table model."""
+
+    def moment(self, args):
+        doc = json.loads(run(args + ["--format", "json"]).stdout)
+        return doc["times"][0]["values"]
+
+    def test_cases_from_the_geometry_of_the_sky(self):
+        # At true noon (the clock time where "Ora SOLARE VERA LOCALE" is
+        # 12:00:00) the sun is on the meridian at 90 - |lat - decl|, south of
+        # the zenith (azimuth 0) or north of it (180); a southern latitude
+        # counts as it is, not mirrored. At the equator near the equinox
+        # (the table's declination -0.02) at 6 h true solar time the sun
+        # rises due east, at 18 h it sets due west. Cases: (latitude, day,
+        # clock time, hour angle, altitude, azimuth).
+        cases = [
+            ("45", "21-GIU", "12:01:51", 0, 90 - (45 - 23.44), 0),
+            ("-45", "21-GIU", "12:01:51", 0, 90 - (45 + 23.44), 180),
+            ("-33.9", "21-DIC", "11:58:07", 0, 90 - (33.9 - 23.44), 180),
+            ("10", "21-GIU", "12:01:51", 0, 90 - (23.44 - 10), 180),
+            ("0", "20-MAR", "06:07:27", -90, 0, -90),
+            ("0", "20-MAR", "18:07:27", 90, 0, 90),
+            ("70", "21-GIU", "00:01:51", -180, 23.44 - 20, 180),
+        ]
+        for lat, day, time, hour_angle, altitude, azimuth in cases:
+            with self.subTest(lat=lat, day=day, time=time):
+                values = self.moment(["--lat", lat, "--lon-diff", "0", "--day", day, "--time", time])
+                # Within a second of it: the equation of time has two decimals of a minute.
+                self.assertAlmostEqual(values["hour_angle"], hour_angle, delta=15 / 3600)
+                self.assertAlmostEqual(values["altitude"], altitude, delta=1e-6)
+                self.assertAlmostEqual((values["azimuth"] - azimuth + 180) % 360 - 180, 0, delta=0.03)
+
+    def test_the_hour_angle_follows_true_solar_time_through_the_day(self):
+        args = ["--lat", "41.9", "--lon-diff", "0.5", "--day", "22-DIC", "--from", "00:00:00", "--to", "23:59:59",
+                "--step", "997", "--format", "json"]
+        for moment in json.loads(run(args).stdout)["times"]:
+            values = moment["values"]
+            with self.subTest(time=moment["time"]):
+                self.assertAlmostEqual((values["hour_angle"] - 15 * (values["local_true"] - 12) + 180) % 360 - 180,
+                                       0, delta=1e-9)
+                self.assertTrue(-180 <= values["hour_angle"] < 180)
+                self.assertTrue(-180 <= values["azimuth"] <= 180)
+                # Morning sun in the east (azimuth negative), afternoon sun in the west.
+                if abs(values["hour_angle"]) > 1e-9:
+                    self.assertEqual(values["azimuth"] < 0, values["hour_angle"] < 0)
+
+    def test_a_latitude_off_the_globe_has_no_altitude_or_azimuth(self):
+        values = self.moment(["--lat", "95", "--lon-diff", "0", "--day", "21-GIU", "--time", "12:00:00"])
+        self.assertEqual((values["altitude"], values["azimuth"]), (None, None))
+        self.assertAlmostEqual(values["hour_angle"], 15 * (values["local_true"] - 12), delta=1e-9)
+
+    def test_csv_columns_on_request_hold_the_json_values(self):
+        runs = [
+            ["--lat", "-33.9", "--lon-diff", "2.5", "--day", "21-DIC", "--from", "05:00:00", "--to", "19:00:00",
+             "--step", "3600"],
+            lats(["44", "45", "1"]) + ["--lon-diff", "0", "--date-from", "2026-06-20", "--date-to", "2026-06-21",
+                                       "--time", "08:30:00"],
+            ["--lat", "95", "--lon-diff", "0", "--day", "21-GIU", "--time", "12:00:00"],
+        ]
+        for args in runs:
+            with self.subTest(args=args):
+                plain = run(args + ["--format", "csv"]).stdout.decode("utf-8").split("\r\n")
+                out = run(args + ["--format", "csv", "--sun"]).stdout.decode("utf-8").split("\r\n")
+                # The same rows, each with three more fields at the end.
+                self.assertEqual(out[0], plain[0] + ",hour_angle,altitude,azimuth")
+                self.assertEqual([line.rsplit(",", 3)[0] for line in out[1:-1]], plain[1:-1])
+                doc = json.loads(run(args + ["--format", "json"]).stdout)
+                moments = doc["times"] if "times" in doc else doc["rows"]
+                rows = list(csv.DictReader(io.StringIO("\r\n".join(out), newline="")))
+                self.assertEqual(len(rows), len(moments))
+                for row, moment in zip(rows, moments):
+                    for key in SUN_KEYS:
+                        value = moment["values"][key]
+                        want = "" if value is None else ("%.6f" % value).replace("-0.000000", "0.000000")
+                        self.assertEqual(row[key], want)
+
+    def test_sun_is_refused_where_it_has_no_columns(self):
+        place = ["--lat", "45", "--lon-diff", "0", "--day", "21-GIU"]
+        cases = [
+            (place + ["--time", "12:00:00", "--sun"], ["--sun", "csv", "json"]),
+            (place + ["--time", "12:00:00", "--sun", "--format", "text"], ["--sun", "csv"]),
+            (place + ["--format", "csv", "--sun"], ["--sun", "--time"]),
+            (place + ["--time", "12:00:00", "--format", "csv", "--sun", "--sun"], ["--sun", "più volte"]),
+            (place + ["--time", "12:00:00", "--format", "csv", "--sun=1"], ["--sun", "non prende un valore"]),
+        ]
+        for args, words in cases:
+            with self.subTest(args=args):
+                assert_refused(self, run(args), words)
+        # JSON always holds the numbers: --sun changes nothing there.
+        args = place + ["--time", "12:00:00", "--format", "json"]
+        self.assertEqual(run(args + ["--sun"]).stdout, run(args).stdout)
 
 
 class Refusals(unittest.TestCase):

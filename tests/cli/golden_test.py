@@ -46,6 +46,8 @@ GOLDENS = {
     "ephemeris_midnight_sun.csv": ["--model", "ephemeris", "--horizon", "geometric", "--lat", "78.22", "--lon", "15.65",
                             "--tz", "Arctic/Longyearbyen", "--date-from", "2028-04-19", "--date-to", "2028-04-21",
                             "--time", "12:00:00", "--format", "csv"],
+    "sun_columns.csv": ["--lat", "45", "--lon-diff", "0", "--day", "21-GIU", "--from", "06:00:00", "--to", "18:00:00",
+                        "--step", "21600", "--format", "csv", "--sun"],
 }
 
 

@@ -102,6 +102,23 @@ TEST(Sky, ApparentSiderealTimeAsMeeusExample12a) {
     EXPECT_NEAR(sky.SiderealTime * kRadToHours, Hms(13, 10, 46.1351), 0.005 / 3600);
 }
 
+// Meeus, example 13.b (Venus from Washington, whose numbers serve any body):
+// hour angle 64.352133 degrees, declination -6 43' 11.61", latitude
+// 38 55' 17" give the azimuth 68.0337 degrees, counted from the south toward
+// the west, and the altitude 15.1249; the same hour angle east of the
+// meridian gives the azimuth mirrored to the east.
+TEST(Sky, TheSunSeenFromAPlaceAsMeeusExample13b) {
+    constexpr double kDegToRad = kPi / 180;
+    const Place washington{Hms(38, 55, 17), 0};
+    for (const double sign : {1.0, -1.0}) {
+        const Sky sky{0, -Hms(6, 43, 11.61) * kDegToRad, 1, sign * 64.352133 * kDegToRad};
+        const SunSeen sun = SunSeenFrom(sky, washington);
+        EXPECT_NEAR(sun.HourAngle, sign * 64.352133, 1e-9);
+        EXPECT_NEAR(sun.Azimuth, sign * 68.0337, 1e-4);
+        EXPECT_NEAR(sun.Altitude, 15.1249, 1e-4);
+    }
+}
+
 // Meeus, example 28.a: on 1992 October 13.0 TD the equation of time is
 // +13m42.6s (the true sun ahead). Meeus takes the mean sun at TD, this
 // program the mean solar time UT1, 59 s earlier (0.16 s of the equation).
