@@ -46,17 +46,17 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
     }
     press_ = std::move(press.value());
     Take(press_->Values, dayCaptions_, dayValues_);
+    momentDay_ = PrepareMomentDay(press_->Day);
     return true;
 }
 
 bool Displays::AtTime(std::string_view time) {
-    auto moment = ComputeMoment(press_->Day, ReadClockText(time));
-    if (!moment) {
-        error_.assign(messages::InputOutOfRange(moment.failure().FailedInput));
+    if (const std::optional<Input> failed = ComputeMomentTexts(momentDay_, ReadClockText(time), moment_)) {
+        error_.assign(messages::InputOutOfRange(*failed));
         return false;
     }
-    moment_ = std::move(moment.value());
-    Take(moment_->Systems, timeCaptions_, timeValues_);
+    for (std::size_t i = 0; i < kTimeDisplays; ++i) timeCaptions_[i] = moment_.Captions[i].View();
+    timeValues_ = moment_.Values;
     return true;
 }
 

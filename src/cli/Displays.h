@@ -61,7 +61,8 @@ private:
     // The two texts as given, and as the window's boxes hand them over.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
     std::optional<PressResult> press_;
-    std::optional<Moment> moment_;
+    MomentDay momentDay_;
+    MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};
     TimeCaptionTexts timeCaptions_{};
