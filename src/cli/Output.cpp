@@ -8,14 +8,39 @@
 namespace velmira::cli {
 namespace {
 
-// The bytes that make a CSV field need quotes.
-constexpr std::array<bool, 256> kCsvSpecial = [] {
-    std::array<bool, 256> special{};
-    for (const char c : {',', '"', '\r', '\n'}) special[static_cast<unsigned char>(c)] = true;
-    return special;
-}();
+// Whether a text is a CSV field as it stands: it holds no comma, no double
+// quote, no CR and no LF. (One flag for each byte, without a branch: written
+// so, the compiler tests many bytes at a time.)
+bool PlainCsvField(std::string_view text) {
+    unsigned char comma = 0, quote = 0, cr = 0, lf = 0;
+    for (const char c : text) {
+        comma |= c == ',';
+        quote |= c == '"';
+        cr |= c == '\r';
+        lf |= c == '\n';
+    }
+    return (comma | quote | cr | lf) == 0;
+}
 
+// ",field,field...": copied in one piece and tested at once (the commas put
+// in after the test), or field by field with their quotes when one needs
+// them.
 void AppendCsvFields(std::string& out, const auto& fields) {
+    std::size_t size = 0;
+    for (const std::string_view field : fields) size += 1 + field.size();
+    const std::size_t from = out.size();
+    out.resize(from + size);
+    char* at = out.data() + from;
+    for (const std::string_view field : fields) at = std::copy(field.begin(), field.end(), at + 1);
+    if (PlainCsvField(std::string_view(out).substr(from))) {
+        at = out.data() + from;
+        for (const std::string_view field : fields) {
+            *at = ',';
+            at += 1 + field.size();
+        }
+        return;
+    }
+    out.resize(from);
     for (const std::string_view field : fields) {
         out += ',';
         AppendCsvField(out, field);
@@ -388,9 +413,7 @@ std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& 
 }
 
 void AppendCsvField(std::string& out, std::string_view text) {
-    const bool plain =
-        std::none_of(text.begin(), text.end(), [](char c) { return kCsvSpecial[static_cast<unsigned char>(c)]; });
-    if (plain) {
+    if (PlainCsvField(text)) {
         out += text;
         return;
     }
