@@ -8,14 +8,6 @@
 namespace velmira::cli {
 namespace {
 
-// The text as the window's boxes hand it to the core, converted again only
-// when it differs from the last.
-void Type(std::string_view text, std::string& last, std::string& typed) {
-    if (text == last) return;
-    last.assign(text);
-    ToCoreLineBreaks(text, typed);
-}
-
 Display DayDisplay(std::size_t i) { return DisplayOf(static_cast<DayValue>(i)); }
 Display TimeDisplay(std::size_t i) { return DisplayOf(static_cast<TimeSystem>(i)); }
 
@@ -36,22 +28,35 @@ std::string_view DayKey(std::size_t i) { return KeyOf(DayDisplay(i)); }
 std::string_view TimeTitle(std::size_t i) { return TitleOf(TimeDisplay(i)); }
 std::string_view TimeKey(std::size_t i) { return KeyOf(TimeDisplay(i)); }
 
+void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
+    if (numbers_ && latitude == latitude_ && longitudeDiff == longitudeDiff_) return;
+    latitude_.assign(latitude);
+    longitudeDiff_.assign(longitudeDiff);
+    ToCoreLineBreaks(latitude, typedLatitude_);
+    ToCoreLineBreaks(longitudeDiff, typedLongitudeDiff_);
+    numbers_ = ReadPressNumbers(typedLatitude_, typedLongitudeDiff_);
+}
+
 bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel) {
-    Type(latitude, latitude_, typedLatitude_);
-    Type(longitudeDiff, longitudeDiff_, typedLongitudeDiff_);
-    auto press = Press(SolarDay{}, {typedLatitude_, typedLongitudeDiff_, dayLabel});
+    ReadPlace(latitude, longitudeDiff);
+    if (!*numbers_) {
+        error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
+        return false;
+    }
+    auto press = Press(SolarDay{}, numbers_->value(), dayLabel);
     if (!press) {
         error_.assign(messages::InputOutOfRange(press.failure().FailedInput));
         return false;
     }
     press_ = std::move(press.value());
     Take(press_->Values, dayCaptions_, dayValues_);
-    momentDay_ = PrepareMomentDay(press_->Day);
+    momentDay_.reset();
     return true;
 }
 
 bool Displays::AtTime(std::string_view time) {
-    if (const std::optional<Input> failed = ComputeMomentTexts(momentDay_, ReadClockText(time), moment_)) {
+    if (!momentDay_) momentDay_ = PrepareMomentDay(press_->Day);
+    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, ReadClockText(time), moment_)) {
         error_.assign(messages::InputOutOfRange(*failed));
         return false;
     }

@@ -58,10 +58,16 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    // The two texts as given, and as the window's boxes hand them over.
+    // The place's two texts read as numbers, again only when they differ
+    // from the last.
+    void ReadPlace(std::string_view latitude, std::string_view longitudeDiff);
+
+    // The two texts as given, as the window's boxes hand them over, and
+    // their numbers.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
+    std::optional<Outcome<PressNumbers, PressFailure>> numbers_;
     std::optional<PressResult> press_;
-    MomentDay momentDay_;
+    std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
     MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};

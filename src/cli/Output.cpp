@@ -287,16 +287,13 @@ public:
     }
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
+        // Each field after a comma, the first comma then dropped.
         prefix_.clear();
-        if (shape_.dates) {
-            AppendCsvField(prefix_, names.date);
-            prefix_ += ',';
-        }
-        AppendCsvField(prefix_, names.day);
-        prefix_ += ',';
-        AppendCsvField(prefix_, names.latitude);
-        prefix_ += ',';
-        AppendCsvField(prefix_, names.longitudeDiff);
+        if (shape_.dates)
+            AppendCsvFields(prefix_, std::array{names.date, names.day, names.latitude, names.longitudeDiff});
+        else
+            AppendCsvFields(prefix_, std::array{names.day, names.latitude, names.longitudeDiff});
+        prefix_.erase(0, 1);
         AppendCsvFields(prefix_, day);
         if (!shape_.times) (out_.Text() += prefix_) += "\r\n";
     }

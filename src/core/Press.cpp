@@ -56,15 +56,22 @@ void ShowSunEvents(PressResult& result) {
     event(DayValue::Sunset, ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime));
 }
 
-PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
+PressNumbers Read(std::string_view latitudeText, std::string_view longitudeDiffText) {
+    PressNumbers numbers{};
+    numbers.Latitude = ForInput(Input::Latitude, false, [&] { return ParseLeadingNumber(latitudeText); });
+    numbers.LongitudeDiff =
+        ForInput(Input::LongitudeDiff, false, [&] { return ParseLeadingNumber(longitudeDiffText); });
+    return numbers;
+}
+
+PressResult Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
     PressResult result{carried, 0, false, {}};
     SolarDay& day = result.Day;
-    const double latitude = ForInput(Input::Latitude, false, [&] { return ParseLeadingNumber(inputs.LatitudeText); });
-    day.LongitudeDiff =
-        ForInput(Input::LongitudeDiff, false, [&] { return ParseLeadingNumber(inputs.LongitudeDiffText); });
+    const double latitude = numbers.Latitude;
+    day.LongitudeDiff = numbers.LongitudeDiff;
 
     ForInput(Input::LongitudeDiff, true, [&] {
-        const SolarRowLookup lookup = FindSolarRow(inputs.Date);
+        const SolarRowLookup lookup = FindSolarRow(date);
         day.RaOffset = lookup.RaOffset;
         day.RaSign = lookup.RaSign;
         // Kept rule PressWithoutADay: without a matching row the day values
@@ -97,12 +104,27 @@ std::optional<std::string_view> PressResult::WrittenCaption(std::size_t value) c
     return Values[value].Caption;
 }
 
-Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
+Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText,
+                                                     std::string_view longitudeDiffText) {
     try {
-        return Run(carried, inputs);
+        return Read(latitudeText, longitudeDiffText);
     } catch (const Failed& failed) {
         return failed.failure;
     }
+}
+
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
+    try {
+        return Run(carried, numbers, date);
+    } catch (const Failed& failed) {
+        return failed.failure;
+    }
+}
+
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
+    auto numbers = ReadPressNumbers(inputs.LatitudeText, inputs.LongitudeDiffText);
+    if (!numbers) return numbers.failure();
+    return Press(carried, numbers.value(), inputs.Date);
 }
 
 }  // namespace velmira

@@ -52,4 +52,14 @@ struct PressFailure {
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs);
 
+// The press in two steps, for callers that press many days of one place:
+// the two texts read as numbers (the failure names the input, TextsRead
+// false), then the press of those numbers on a date, from the reading on.
+struct PressNumbers {
+    double Latitude;
+    double LongitudeDiff;
+};
+Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText, std::string_view longitudeDiffText);
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date);
+
 }  // namespace velmira
