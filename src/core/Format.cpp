@@ -20,11 +20,15 @@ long long WholePart(double x) {
     if (!std::isfinite(x)) {
         throw NumberError("a value to be shown is not finite");
     }
-    const double f = std::floor(x);
-    // -2^63 and 2^63 are exact doubles; the conversion is defined strictly inside them.
+    // -2^63 and 2^63 are exact doubles, and floor(x) lies in [-2^63, 2^63)
+    // exactly when x does; there the conversion, which truncates, is
+    // defined. The truncation is the floor but for a negative x with a
+    // fraction, one above it (the same whole number as std::floor gives,
+    // without its slower rounding).
     constexpr double kLimit = 9223372036854775808.0;
-    if (!(f >= -kLimit && f < kLimit)) TooLarge();
-    return static_cast<long long>(f);
+    if (!(x >= -kLimit && x < kLimit)) TooLarge();
+    const auto whole = static_cast<long long>(x);
+    return static_cast<double>(whole) > x ? whole - 1 : whole;
 }
 
 // Whole hours that are wrapped into 0..23: held in the signed 32-bit range.
