@@ -287,15 +287,18 @@ public:
     }
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
-        // Each field after a comma, the first comma then dropped.
-        prefix_.clear();
+        // Without times the row itself, with times the start of each of
+        // its rows: each field after a comma, the first comma then dropped.
+        std::string& row = shape_.times ? prefix_ : out_.Text();
+        if (shape_.times) prefix_.clear();
+        const std::size_t from = row.size();
         if (shape_.dates)
-            AppendCsvFields(prefix_, std::array{names.date, names.day, names.latitude, names.longitudeDiff});
+            AppendCsvFields(row, std::array{names.date, names.day, names.latitude, names.longitudeDiff});
         else
-            AppendCsvFields(prefix_, std::array{names.day, names.latitude, names.longitudeDiff});
-        prefix_.erase(0, 1);
-        AppendCsvFields(prefix_, day);
-        if (!shape_.times) (out_.Text() += prefix_) += "\r\n";
+            AppendCsvFields(row, std::array{names.day, names.latitude, names.longitudeDiff});
+        row.erase(from, 1);
+        AppendCsvFields(row, day);
+        if (!shape_.times) row += "\r\n";
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {

@@ -25,20 +25,24 @@ auto ForInput(Input input, bool textsRead, Step&& step) {
     }
 }
 
-void Set(PressResult& result, DayValue value, std::optional<double> number, std::string caption) {
+// A value shown: its number, and its caption built in place by `put`.
+template <class Put>
+void Set(PressResult& result, DayValue value, std::optional<double> number, Put&& put) {
+    CaptionText caption;
+    put(caption);
     Shown& shown = result.Values[static_cast<std::size_t>(value)];
     shown.Value = number;
-    shown.Caption = std::move(caption);
+    shown.Caption.assign(caption.View());
 }
 
 // Declination, equation of time (the table's is mean minus true solar
 // time) and longitude correction of the matched row.
 void ShowDayValues(PressResult& result, const SolarRow& row) {
-    Set(result, DayValue::Declination, row.Declination, SignedCaption(row.Declination));
+    Set(result, DayValue::Declination, row.Declination, [&](CaptionText& t) { PutSignedCaption(t, row.Declination); });
     const double equation = -row.EquationOfTime;
-    Set(result, DayValue::EquationOfTime, equation, EquationOfTimeCaption(equation));
+    Set(result, DayValue::EquationOfTime, equation, [&](CaptionText& t) { PutEquationOfTimeCaption(t, equation); });
     const double correction = Checked(4 * result.Day.LongitudeDiff);
-    Set(result, DayValue::LongitudeCorrection, correction, SignedCaption(correction));
+    Set(result, DayValue::LongitudeCorrection, correction, [&](CaptionText& t) { PutSignedCaption(t, correction); });
 }
 
 // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
@@ -46,11 +50,13 @@ void ShowSunEvents(PressResult& result) {
     const SolarDay& day = result.Day;
     if (!day.SunEventsDefined) {
         for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
-            Set(result, value, std::nullopt, std::string(kNoEventCaption));
+            Set(result, value, std::nullopt, [](CaptionText& t) { t.Append(kNoEventCaption); });
         }
         return;
     }
-    const auto event = [&](DayValue value, double hours) { Set(result, value, WithinDay(hours), EventCaption(hours)); };
+    const auto event = [&](DayValue value, double hours) {
+        Set(result, value, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
+    };
     event(DayValue::Sunrise, ZoneHours(day.SunriseSolar, day.LongitudeDiff, day.EquationOfTime));
     event(DayValue::Transit, ZoneHours(12, day.LongitudeDiff, day.EquationOfTime));
     event(DayValue::Sunset, ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime));
