@@ -11,16 +11,6 @@ namespace {
 Display DayDisplay(std::size_t i) { return DisplayOf(static_cast<DayValue>(i)); }
 Display TimeDisplay(std::size_t i) { return DisplayOf(static_cast<TimeSystem>(i)); }
 
-// The captions and numbers of shown values.
-template <std::size_t N>
-void Take(const std::array<Shown, N>& shown, std::array<std::string_view, N>& captions,
-          std::array<std::optional<double>, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) {
-        captions[i] = shown[i].Caption;
-        values[i] = shown[i].Value;
-    }
-}
-
 }  // namespace
 
 std::string_view DayTitle(std::size_t i) { return TitleOf(DayDisplay(i)); }
@@ -43,19 +33,18 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
         error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
         return false;
     }
-    auto press = Press(SolarDay{}, numbers_->value(), dayLabel);
-    if (!press) {
-        error_.assign(messages::InputOutOfRange(press.failure().FailedInput));
+    if (const std::optional<PressFailure> failure = PressInto(SolarDay{}, numbers_->value(), dayLabel, press_)) {
+        error_.assign(messages::InputOutOfRange(failure->FailedInput));
         return false;
     }
-    press_ = std::move(press.value());
-    Take(press_->Values, dayCaptions_, dayValues_);
+    for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press_.Captions[i].View();
+    dayValues_ = press_.Values;
     momentDay_.reset();
     return true;
 }
 
 bool Displays::AtTime(std::string_view time) {
-    if (!momentDay_) momentDay_ = PrepareMomentDay(press_->Day);
+    if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
     if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, ReadClockText(time), moment_)) {
         error_.assign(messages::InputOutOfRange(*failed));
         return false;

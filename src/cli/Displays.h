@@ -66,7 +66,7 @@ private:
     // their numbers.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
     std::optional<Outcome<PressNumbers, PressFailure>> numbers_;
-    std::optional<PressResult> press_;
+    PressTexts press_;
     std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
     MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};

@@ -27,17 +27,15 @@ auto ForInput(Input input, bool textsRead, Step&& step) {
 
 // A value shown: its number, and its caption built in place by `put`.
 template <class Put>
-void Set(PressResult& result, DayValue value, std::optional<double> number, Put&& put) {
-    CaptionText caption;
-    put(caption);
-    Shown& shown = result.Values[static_cast<std::size_t>(value)];
-    shown.Value = number;
-    shown.Caption.assign(caption.View());
+void Set(PressTexts& result, DayValue value, std::optional<double> number, Put&& put) {
+    const auto i = static_cast<std::size_t>(value);
+    result.Values[i] = number;
+    put(result.Captions[i]);
 }
 
 // Declination, equation of time (the table's is mean minus true solar
 // time) and longitude correction of the matched row.
-void ShowDayValues(PressResult& result, const SolarRow& row) {
+void ShowDayValues(PressTexts& result, const SolarRow& row) {
     Set(result, DayValue::Declination, row.Declination, [&](CaptionText& t) { PutSignedCaption(t, row.Declination); });
     const double equation = -row.EquationOfTime;
     Set(result, DayValue::EquationOfTime, equation, [&](CaptionText& t) { PutEquationOfTimeCaption(t, equation); });
@@ -46,7 +44,7 @@ void ShowDayValues(PressResult& result, const SolarRow& row) {
 }
 
 // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
-void ShowSunEvents(PressResult& result) {
+void ShowSunEvents(PressTexts& result) {
     const SolarDay& day = result.Day;
     if (!day.SunEventsDefined) {
         for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
@@ -70,8 +68,12 @@ PressNumbers Read(std::string_view latitudeText, std::string_view longitudeDiffT
     return numbers;
 }
 
-PressResult Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
-    PressResult result{carried, 0, false, {}};
+void Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view date, PressTexts& result) {
+    result.Day = carried;
+    result.Latitude = 0;
+    result.RowFound = false;
+    result.Values.fill(std::nullopt);
+    for (CaptionText& caption : result.Captions) caption.Clear();
     SolarDay& day = result.Day;
     const double latitude = numbers.Latitude;
     day.LongitudeDiff = numbers.LongitudeDiff;
@@ -100,7 +102,6 @@ PressResult Run(const SolarDay& carried, const PressNumbers& numbers, std::strin
         }
     });
     ForInput(Input::LongitudeDiff, true, [&] { ShowSunEvents(result); });
-    return result;
 }
 
 }  // namespace
@@ -119,12 +120,25 @@ Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeTe
     }
 }
 
-Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
+std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
+                                      PressTexts& out) {
     try {
-        return Run(carried, numbers, date);
+        Run(carried, numbers, date, out);
     } catch (const Failed& failed) {
         return failed.failure;
     }
+    return std::nullopt;
+}
+
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
+    PressTexts texts;
+    if (const std::optional<PressFailure> failure = PressInto(carried, numbers, date, texts)) return *failure;
+    PressResult result{texts.Day, texts.Latitude, texts.RowFound, {}};
+    for (std::size_t i = 0; i < kDayValueCount; ++i) {
+        result.Values[i].Value = texts.Values[i];
+        result.Values[i].Caption.assign(texts.Captions[i].View());
+    }
+    return result;
 }
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {

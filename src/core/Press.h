@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Format.h"
 #include "core/Outcome.h"
 #include "core/Shown.h"
 #include "core/SolarDay.h"
@@ -61,5 +62,19 @@ struct PressNumbers {
 };
 Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText, std::string_view longitudeDiffText);
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date);
+
+// A press's results built in place, for callers that press many days: as
+// in PressResult, each caption built in place.
+struct PressTexts {
+    SolarDay Day;
+    double Latitude = 0;
+    bool RowFound = false;
+    std::array<std::optional<double>, kDayValueCount> Values;
+    std::array<CaptionText, kDayValueCount> Captions;
+};
+// The press of the numbers into `out`; the failure when it fails (`out` is
+// then of no use).
+std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
+                                      PressTexts& out);
 
 }  // namespace velmira
