@@ -52,15 +52,7 @@ bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSe
             dayCaptions_[i] = dayTexts_[i];
             dayValues_[i] = value;
         };
-        // A zone more than 12 hours from the place's longitude reckons
-        // from a meridian a whole turn away: the correction of the
-        // difference taken the short way round, as the rows name it
-        // (LongitudeDiffText), 4 minutes of time to the degree.
-        double correction = day->LongitudeCorrection;
-        if (std::abs(day->LongitudeDiff) > 180) {
-            const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
-            correction = 4 * (longitude_ - meridian);
-        }
+        const double correction = day->LongitudeCorrection;
         set(DayValue::Declination, day->Declination, SignedCaption(day->Declination));
         set(DayValue::EquationOfTime, day->EquationOfTime, EquationOfTimeCaption(day->EquationOfTime));
         set(DayValue::LongitudeCorrection, correction, SignedCaption(correction));

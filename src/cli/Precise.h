@@ -22,7 +22,7 @@ namespace velmira::cli {
 class PreciseDisplays {
 public:
     PreciseDisplays(double latitude, double longitude, ephemeris::Horizon horizon)
-        : model_({latitude, longitude}, horizon), longitude_(longitude) {}
+        : model_({latitude, longitude}, horizon) {}
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
@@ -39,7 +39,6 @@ public:
 
 private:
     ephemeris::PreciseModel model_;
-    double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
     DayCaptionTexts dayCaptions_{};
