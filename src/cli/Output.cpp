@@ -22,29 +22,42 @@ bool PlainCsvField(std::string_view text) {
     return (comma | quote | cr | lf) == 0;
 }
 
-// ",field,field...": copied in one piece and tested at once (the commas put
-// in after the test), or field by field with their quotes when one needs
-// them.
-void AppendCsvFields(std::string& out, const auto& fields) {
+enum class Lead { Comma, None };
+
+// ",field,field...", or "field,field..." with Lead::None: copied in one
+// piece and tested at once (the commas put in after the test), or field by
+// field with their quotes when one needs them.
+void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Comma) {
+    const std::size_t from = out.size();
     std::size_t size = 0;
     for (const std::string_view field : fields) size += 1 + field.size();
-    const std::size_t from = out.size();
     out.resize(from + size);
     char* at = out.data() + from;
     for (const std::string_view field : fields) at = std::copy(field.begin(), field.end(), at + 1);
-    if (PlainCsvField(std::string_view(out).substr(from))) {
+    const bool plain = PlainCsvField(std::string_view(out).substr(from));
+    if (plain) {
         at = out.data() + from;
         for (const std::string_view field : fields) {
             *at = ',';
             at += 1 + field.size();
         }
-        return;
+    } else {
+        out.resize(from);
+        for (const std::string_view field : fields) {
+            out += ',';
+            AppendCsvField(out, field);
+        }
     }
-    out.resize(from);
-    for (const std::string_view field : fields) {
-        out += ',';
-        AppendCsvField(out, field);
-    }
+    if (lead == Lead::None) out.erase(from, 1);
+}
+
+// The fields of a row: `first`, then `rest`.
+template <std::size_t N>
+std::array<std::string_view, N + 1> Fields(std::string_view first, const std::array<std::string_view, N>& rest) {
+    std::array<std::string_view, N + 1> fields;
+    fields[0] = first;
+    std::copy(rest.begin(), rest.end(), fields.begin() + 1);
+    return fields;
 }
 
 void AppendJsonMember(std::string& out, std::string_view key, std::string_view value, bool first) {
@@ -145,15 +158,17 @@ public:
         for (std::size_t i = 0; i < kDayDisplays; ++i) (out += ',') += DayKey(i);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) (out += ',') += TimeKey(i);
         out += "\r\n";
-        day_.clear();
-        AppendCsvFields(day_, day);
+        for (std::size_t i = 0; i < kDayDisplays; ++i) {
+            dayTexts_[i].assign(day[i]);
+            fields_[1 + i] = dayTexts_[i];
+        }
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
+        fields_[0] = time;
+        std::copy(times.begin(), times.end(), fields_.begin() + 1 + kDayDisplays);
         std::string& out = out_.Text();
-        AppendCsvField(out, time);
-        out += day_;
-        AppendCsvFields(out, times);
+        AppendCsvFields(out, fields_, Lead::None);
         out += "\r\n";
     }
 
@@ -161,7 +176,8 @@ public:
 
 private:
     OutputBuffer& out_;
-    std::string day_;  // ",declination,...,sunset" of the row
+    std::array<std::string, kDayDisplays> dayTexts_;                           // the day's captions, kept for its rows
+    std::array<std::string_view, 1 + kDayDisplays + kTimeDisplays> fields_{};  // time, day values, times
 };
 
 class JsonOneDay : public RowWriter {
@@ -288,15 +304,13 @@ public:
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
         // Without times the row itself, with times the start of each of
-        // its rows: each field after a comma, the first comma then dropped.
+        // its rows.
         std::string& row = shape_.times ? prefix_ : out_.Text();
         if (shape_.times) prefix_.clear();
-        const std::size_t from = row.size();
         if (shape_.dates)
-            AppendCsvFields(row, std::array{names.date, names.day, names.latitude, names.longitudeDiff});
+            AppendCsvFields(row, std::array{names.date, names.day, names.latitude, names.longitudeDiff}, Lead::None);
         else
-            AppendCsvFields(row, std::array{names.day, names.latitude, names.longitudeDiff});
-        row.erase(from, 1);
+            AppendCsvFields(row, std::array{names.day, names.latitude, names.longitudeDiff}, Lead::None);
         AppendCsvFields(row, day);
         if (!shape_.times) row += "\r\n";
     }
@@ -304,9 +318,7 @@ public:
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         out += prefix_;
-        out += ',';
-        AppendCsvField(out, time);
-        AppendCsvFields(out, times);
+        AppendCsvFields(out, Fields(time, times));
         out += "\r\n";
     }
 
