@@ -31,24 +31,33 @@ void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Com
     const std::size_t from = out.size();
     std::size_t size = 0;
     for (const std::string_view field : fields) size += 1 + field.size();
+    if (lead == Lead::None && size > 0) --size;
     out.resize(from + size);
+    // The fields, a place left for each comma (a zero, which needs no
+    // quotes), then the commas once the fields need no quotes.
     char* at = out.data() + from;
-    for (const std::string_view field : fields) at = std::copy(field.begin(), field.end(), at + 1);
-    const bool plain = PlainCsvField(std::string_view(out).substr(from));
-    if (plain) {
-        at = out.data() + from;
-        for (const std::string_view field : fields) {
-            *at = ',';
-            at += 1 + field.size();
-        }
-    } else {
-        out.resize(from);
-        for (const std::string_view field : fields) {
-            out += ',';
-            AppendCsvField(out, field);
-        }
+    bool comma = lead == Lead::Comma;
+    for (const std::string_view field : fields) {
+        at = std::copy(field.begin(), field.end(), at + (comma ? 1 : 0));
+        comma = true;
     }
-    if (lead == Lead::None) out.erase(from, 1);
+    if (PlainCsvField(std::string_view(out).substr(from))) {
+        at = out.data() + from;
+        comma = lead == Lead::Comma;
+        for (const std::string_view field : fields) {
+            if (comma) *at++ = ',';
+            at += field.size();
+            comma = true;
+        }
+        return;
+    }
+    out.resize(from);
+    comma = lead == Lead::Comma;
+    for (const std::string_view field : fields) {
+        if (comma) out += ',';
+        AppendCsvField(out, field);
+        comma = true;
+    }
 }
 
 // The fields of a row: `first`, then `rest`.

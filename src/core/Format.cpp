@@ -72,15 +72,7 @@ char* PutZeroFilled(char* at, long long part) {
 
 }  // namespace
 
-char* CaptionText::Room(std::size_t count) {
-    if (count > kCapacity - size_) throw std::length_error("a caption longer than its room");
-    return chars_.data() + size_;
-}
-
-void CaptionText::Append(std::string_view text) {
-    std::copy(text.begin(), text.end(), Room(text.size()));
-    size_ += text.size();
-}
+void CaptionText::TooLong() { throw std::length_error("a caption longer than its room"); }
 
 void PutZeroFill(CaptionText& out, long long part) { out.GrowTo(PutZeroFilled(out.Room(kLongestPart), part)); }
 

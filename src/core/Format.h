@@ -20,12 +20,21 @@ public:
     void Clear() { size_ = 0; }
     // Where the next characters go, at most `count` of them, and where the
     // writing ended.
-    char* Room(std::size_t count);
+    char* Room(std::size_t count) {
+        if (count > kCapacity - size_) TooLong();
+        return chars_.data() + size_;
+    }
     void GrowTo(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
     // Appends a text of at most the room that is left.
-    void Append(std::string_view text);
+    void Append(std::string_view text) {
+        char* at = Room(text.size());
+        for (const char c : text) *at++ = c;
+        size_ += text.size();
+    }
 
 private:
+    [[noreturn]] static void TooLong();
+
     std::array<char, kCapacity> chars_;
     std::size_t size_ = 0;
 };
