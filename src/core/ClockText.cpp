@@ -15,7 +15,9 @@ void PutEchoPart(CaptionText& out, bool present, double value) {
         out.Append("0");
         return;
     }
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    // A whole number below 1e15: its truncation, which is defined there,
+    // gives it back.
+    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value) {
         PutZeroFill(out, static_cast<long long>(value));
         return;
     }
