@@ -60,12 +60,12 @@ void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Com
     }
 }
 
-// The fields of a row: `first`, then `rest`.
-template <std::size_t N>
-std::array<std::string_view, N + 1> Fields(std::string_view first, const std::array<std::string_view, N>& rest) {
-    std::array<std::string_view, N + 1> fields;
-    fields[0] = first;
-    std::copy(rest.begin(), rest.end(), fields.begin() + 1);
+// The fields of a row: those of `first`, then those of `rest`.
+template <std::size_t M, std::size_t N>
+std::array<std::string_view, M + N> Fields(const std::array<std::string_view, M>& first,
+                                           const std::array<std::string_view, N>& rest) {
+    std::array<std::string_view, M + N> fields;
+    std::copy(rest.begin(), rest.end(), std::copy(first.begin(), first.end(), fields.begin()));
     return fields;
 }
 
@@ -317,17 +317,17 @@ public:
         std::string& row = shape_.times ? prefix_ : out_.Text();
         if (shape_.times) prefix_.clear();
         if (shape_.dates)
-            AppendCsvFields(row, std::array{names.date, names.day, names.latitude, names.longitudeDiff}, Lead::None);
+            AppendCsvFields(row, Fields(std::array{names.date, names.day, names.latitude, names.longitudeDiff}, day),
+                            Lead::None);
         else
-            AppendCsvFields(row, std::array{names.day, names.latitude, names.longitudeDiff}, Lead::None);
-        AppendCsvFields(row, day);
+            AppendCsvFields(row, Fields(std::array{names.day, names.latitude, names.longitudeDiff}, day), Lead::None);
         if (!shape_.times) row += "\r\n";
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&) override {
         std::string& out = out_.Text();
         out += prefix_;
-        AppendCsvFields(out, Fields(time, times));
+        AppendCsvFields(out, Fields(std::array{time}, times));
         out += "\r\n";
     }
 
