@@ -4,14 +4,16 @@
 #     degrees in steps of 0.4), on the zone meridian, as CSV: one run of
 #     velmira-cli; and hdate printing the same year at the same latitudes,
 #     one call per latitude (hdate -s -t -T -q -l LAT -L 0 -z 0 2026).
-#     Goals: velmira-cli in at most half of hdate's time, at most 16 MiB
+#     Goals: velmira-cli in at most 0.05 x hdate's time, at most 16 MiB
 #     resident.
 #  2. A whole day at one-second steps, 86,400 rows of CSV. Goal: at most
-#     80 ms, with the memory of the first table (it stays flat).
+#     25 ms, with the memory of the first table (it stays flat).
 # Every run writes to /dev/null. The figures are the medians of ROUNDS
 # rounds (default 5), with the best round's time beside them (on a machine
 # that others share, the best is the nearer to the program's own cost):
 # wall-clock time, and the peak resident set size that /usr/bin/time reports.
+# Then the instructions of one run of each table, counted by valgrind's
+# callgrind: the same from run to run however loaded the machine is.
 # Usage: bench/table.sh [ROUNDS]      (builds the release preset first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,8 +69,16 @@ hdate_ms=$(median "$tmp/hdate" 1)
 echo "year table, 36,500 rows of day values (medians of $rounds rounds):"
 echo "  velmira-cli ${year_ms} ms (best $(best "$tmp/year" 1)), hdate (100 calls) ${hdate_ms} ms (best $(best "$tmp/hdate" 1))"
 awk -v v="$year_ms" -v h="$hdate_ms" -v bv="$(best "$tmp/year" 1)" -v bh="$(best "$tmp/hdate" 1)" \
-  'BEGIN { printf "  ratio velmira/hdate=%.3f (goal <= 0.5; of the best rounds %.3f)\n", v / h, bv / bh }'
+  'BEGIN { printf "  ratio velmira/hdate=%.3f (goal <= 0.05; of the best rounds %.3f)\n", v / h, bv / bh }'
 awk -v k="$(median "$tmp/year" 2)" 'BEGIN { printf "  velmira-cli peak resident=%.1f MiB (goal <= 16 MiB)\n", k / 1024 }'
 echo "day at one-second steps, 86,400 rows of CSV:"
-echo "  velmira-cli $(median "$tmp/day" 1) ms (best $(best "$tmp/day" 1); goal <= 80 ms)"
+echo "  velmira-cli $(median "$tmp/day" 1) ms (best $(best "$tmp/day" 1); goal <= 25 ms)"
 awk -v k="$(median "$tmp/day" 2)" 'BEGIN { printf "  velmira-cli peak resident=%.1f MiB\n", k / 1024 }'
+
+# Instructions of one run, from callgrind's summary line "I refs: N".
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    awk '/I +refs:/ { gsub(",", "", $NF); printf "%.1f million", $NF / 1e6 }'
+}
+echo "instructions of one run (callgrind):"
+echo "  year table $(instructions "$cli" "${year[@]}"), day at one-second steps $(instructions "$cli" "${day[@]}")"

@@ -10,26 +10,8 @@
 namespace velmira::cli {
 namespace {
 
-// The text as the window's boxes hand it to the core, converted again only
-// when it differs from the last.
-void Type(std::string_view text, std::string& last, std::string& typed) {
-    if (text == last) return;
-    last.assign(text);
-    ToCoreLineBreaks(text, typed);
-}
-
 Display DayDisplay(std::size_t i) { return DisplayOf(static_cast<DayValue>(i)); }
 Display TimeDisplay(std::size_t i) { return DisplayOf(static_cast<TimeSystem>(i)); }
-
-// The captions and numbers of shown values.
-template <std::size_t N>
-void Take(const std::array<Shown, N>& shown, std::array<std::string_view, N>& captions,
-          std::array<std::optional<double>, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) {
-        captions[i] = shown[i].Caption;
-        values[i] = shown[i].Value;
-    }
-}
 
 }  // namespace
 
@@ -42,34 +24,45 @@ std::string_view SunKey(std::size_t i) {
     return kKeys[i];
 }
 
+void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
+    if (numbers_ && latitude == latitude_ && longitudeDiff == longitudeDiff_) return;
+    latitude_.assign(latitude);
+    longitudeDiff_.assign(longitudeDiff);
+    ToCoreLineBreaks(latitude, typedLatitude_);
+    ToCoreLineBreaks(longitudeDiff, typedLongitudeDiff_);
+    numbers_ = ReadPressNumbers(typedLatitude_, typedLongitudeDiff_);
+}
+
 bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel) {
-    Type(latitude, latitude_, typedLatitude_);
-    Type(longitudeDiff, longitudeDiff_, typedLongitudeDiff_);
-    auto press = Press(SolarDay{}, {typedLatitude_, typedLongitudeDiff_, dayLabel});
-    if (!press) {
-        error_.assign(messages::InputOutOfRange(press.failure().FailedInput));
+    ReadPlace(latitude, longitudeDiff);
+    if (!*numbers_) {
+        error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
         return false;
     }
-    press_ = std::move(press.value());
-    latitudeDegrees_ = ParseLeadingNumber(typedLatitude_);
-    Take(press_->Values, dayCaptions_, dayValues_);
+    if (const std::optional<PressFailure> failure = PressInto(SolarDay{}, numbers_->value(), dayLabel, press_)) {
+        error_.assign(messages::InputOutOfRange(failure->FailedInput));
+        return false;
+    }
+    for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press_.Captions[i].View();
+    dayValues_ = press_.Values;
+    momentDay_.reset();
     return true;
 }
 
 bool Displays::AtTime(std::string_view time) {
-    auto moment = ComputeMoment(press_->Day, ReadClockText(time));
-    if (!moment) {
-        error_.assign(messages::InputOutOfRange(moment.failure().FailedInput));
+    if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
+    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, ReadClockText(time), moment_)) {
+        error_.assign(messages::InputOutOfRange(*failed));
         return false;
     }
-    moment_ = std::move(moment.value());
-    Take(moment_->Systems, timeCaptions_, timeValues_);
+    for (std::size_t i = 0; i < kTimeDisplays; ++i) timeCaptions_[i] = moment_.Captions[i].View();
+    timeValues_ = moment_.Values;
     return true;
 }
 
 SunNumbers Displays::SunValues() const {
     const double trueSolarHours = *timeValues_[static_cast<std::size_t>(TimeSystem::LocalTrue)];
-    const SunAngles sun = SunAnglesAt(latitudeDegrees_, press_->Day.Declination, HourAngleOf(trueSolarHours));
+    const SunAngles sun = SunAnglesAt(numbers_->value().Latitude, press_.Day.Declination, HourAngleOf(trueSolarHours));
     return {sun.HourAngle, sun.Altitude, sun.Azimuth};
 }
 

@@ -71,11 +71,17 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    // The two texts as given, and as the window's boxes hand them over.
+    // The place's two texts read as numbers, again only when they differ
+    // from the last.
+    void ReadPlace(std::string_view latitude, std::string_view longitudeDiff);
+
+    // The two texts as given, as the window's boxes hand them over, and
+    // their numbers.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
-    double latitudeDegrees_ = 0;  // the number the latitude's text gives
-    std::optional<PressResult> press_;
-    std::optional<Moment> moment_;
+    std::optional<Outcome<PressNumbers, PressFailure>> numbers_;
+    PressTexts press_;
+    std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
+    MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};
     TimeCaptionTexts timeCaptions_{};

@@ -8,18 +8,65 @@
 namespace velmira::cli {
 namespace {
 
-// The bytes that make a CSV field need quotes.
-constexpr std::array<bool, 256> kCsvSpecial = [] {
-    std::array<bool, 256> special{};
-    for (const char c : {',', '"', '\r', '\n'}) special[static_cast<unsigned char>(c)] = true;
-    return special;
-}();
-
-void AppendCsvFields(std::string& out, const auto& fields) {
-    for (const std::string_view field : fields) {
-        out += ',';
-        AppendCsvField(out, field);
+// Whether a text is a CSV field as it stands: it holds no comma, no double
+// quote, no CR and no LF. (One flag for each byte, without a branch: written
+// so, the compiler tests many bytes at a time.)
+bool PlainCsvField(std::string_view text) {
+    unsigned char comma = 0, quote = 0, cr = 0, lf = 0;
+    for (const char c : text) {
+        comma |= c == ',';
+        quote |= c == '"';
+        cr |= c == '\r';
+        lf |= c == '\n';
     }
+    return (comma | quote | cr | lf) == 0;
+}
+
+enum class Lead { Comma, None };
+
+// ",field,field...", or "field,field..." with Lead::None: copied in one
+// piece and tested at once (the commas put in after the test), or field by
+// field with their quotes when one needs them.
+void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Comma) {
+    const std::size_t from = out.size();
+    std::size_t size = 0;
+    for (const std::string_view field : fields) size += 1 + field.size();
+    if (lead == Lead::None && size > 0) --size;
+    out.resize(from + size);
+    // The fields, a place left for each comma (a zero, which needs no
+    // quotes), then the commas once the fields need no quotes.
+    char* at = out.data() + from;
+    bool comma = lead == Lead::Comma;
+    for (const std::string_view field : fields) {
+        at = std::copy(field.begin(), field.end(), at + (comma ? 1 : 0));
+        comma = true;
+    }
+    if (PlainCsvField(std::string_view(out).substr(from))) {
+        at = out.data() + from;
+        comma = lead == Lead::Comma;
+        for (const std::string_view field : fields) {
+            if (comma) *at++ = ',';
+            at += field.size();
+            comma = true;
+        }
+        return;
+    }
+    out.resize(from);
+    comma = lead == Lead::Comma;
+    for (const std::string_view field : fields) {
+        if (comma) out += ',';
+        AppendCsvField(out, field);
+        comma = true;
+    }
+}
+
+// The fields of a row: those of `first`, then those of `rest`.
+template <std::size_t M, std::size_t N>
+std::array<std::string_view, M + N> Fields(const std::array<std::string_view, M>& first,
+                                           const std::array<std::string_view, N>& rest) {
+    std::array<std::string_view, M + N> fields;
+    std::copy(rest.begin(), rest.end(), std::copy(first.begin(), first.end(), fields.begin()));
+    return fields;
 }
 
 void AppendJsonMember(std::string& out, std::string_view key, std::string_view value, bool first) {
@@ -127,16 +174,18 @@ public:
         for (std::size_t i = 0; i < kTimeDisplays; ++i) (out += ',') += TimeKey(i);
         if (sunColumns_) AppendSunHeader(out);
         out += "\r\n";
-        day_.clear();
-        AppendCsvFields(day_, day);
+        for (std::size_t i = 0; i < kDayDisplays; ++i) {
+            dayTexts_[i].assign(day[i]);
+            fields_[1 + i] = dayTexts_[i];
+        }
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
                 const SunNumbers& sun) override {
+        fields_[0] = time;
+        std::copy(times.begin(), times.end(), fields_.begin() + 1 + kDayDisplays);
         std::string& out = out_.Text();
-        AppendCsvField(out, time);
-        out += day_;
-        AppendCsvFields(out, times);
+        AppendCsvFields(out, fields_, Lead::None);
         if (sunColumns_) AppendSunFields(out, sun);
         out += "\r\n";
     }
@@ -146,7 +195,8 @@ public:
 private:
     OutputBuffer& out_;
     bool sunColumns_;
-    std::string day_;  // ",declination,...,sunset" of the row
+    std::array<std::string, kDayDisplays> dayTexts_;                           // the day's captions, kept for its rows
+    std::array<std::string_view, 1 + kDayDisplays + kTimeDisplays> fields_{};  // time, day values, times
 };
 
 class JsonOneDay : public RowWriter {
@@ -275,27 +325,23 @@ public:
     }
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
-        prefix_.clear();
-        if (shape_.dates) {
-            AppendCsvField(prefix_, names.date);
-            prefix_ += ',';
-        }
-        AppendCsvField(prefix_, names.day);
-        prefix_ += ',';
-        AppendCsvField(prefix_, names.latitude);
-        prefix_ += ',';
-        AppendCsvField(prefix_, names.longitudeDiff);
-        AppendCsvFields(prefix_, day);
-        if (!shape_.times) (out_.Text() += prefix_) += "\r\n";
+        // Without times the row itself, with times the start of each of
+        // its rows.
+        std::string& row = shape_.times ? prefix_ : out_.Text();
+        if (shape_.times) prefix_.clear();
+        if (shape_.dates)
+            AppendCsvFields(row, Fields(std::array{names.date, names.day, names.latitude, names.longitudeDiff}, day),
+                            Lead::None);
+        else
+            AppendCsvFields(row, Fields(std::array{names.day, names.latitude, names.longitudeDiff}, day), Lead::None);
+        if (!shape_.times) row += "\r\n";
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
                 const SunNumbers& sun) override {
         std::string& out = out_.Text();
         out += prefix_;
-        out += ',';
-        AppendCsvField(out, time);
-        AppendCsvFields(out, times);
+        AppendCsvFields(out, Fields(std::array{time}, times));
         if (shape_.sunColumns) AppendSunFields(out, sun);
         out += "\r\n";
     }
@@ -405,9 +451,7 @@ std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& 
 }
 
 void AppendCsvField(std::string& out, std::string_view text) {
-    const bool plain =
-        std::none_of(text.begin(), text.end(), [](char c) { return kCsvSpecial[static_cast<unsigned char>(c)]; });
-    if (plain) {
+    if (PlainCsvField(text)) {
         out += text;
         return;
     }

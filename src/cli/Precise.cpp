@@ -42,17 +42,8 @@ bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSe
         error_ = NoEphemerisMessage(date);
         return false;
     }
-    // A zone more than 12 hours from the place's longitude reckons from a
-    // meridian a whole turn away: the correction of the difference taken the
-    // short way round, as the rows name it (LongitudeDiffText), 4 minutes of
-    // time to the degree.
-    ephemeris::PreciseDay shown = *day;
-    if (std::abs(day->LongitudeDiff) > 180) {
-        const double meridian = standardOffsetSeconds / 240.0 + (day->LongitudeDiff > 0 ? 360 : -360);
-        shown.LongitudeCorrection = 4 * (longitude_ - meridian);
-    }
     try {
-        PreciseDayCaptions captions = DayCaptionsOf(shown);
+        PreciseDayCaptions captions = DayCaptionsOf(*day);
         for (std::size_t i = 0; i < kDayDisplays; ++i) {
             dayTexts_[i] = std::move(captions.Texts[i]);
             dayCaptions_[i] = dayTexts_[i];

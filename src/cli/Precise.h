@@ -22,7 +22,7 @@ namespace velmira::cli {
 class PreciseDisplays {
 public:
     PreciseDisplays(double latitude, double longitude, ephemeris::Horizon horizon)
-        : model_({latitude, longitude}, horizon), place_{latitude, longitude}, longitude_(longitude) {}
+        : model_({latitude, longitude}, horizon), place_{latitude, longitude} {}
 
     // The day values of a date, with the zone's standard offset on it
     // (seconds). False, with Error(), when the ephemeris has no answer.
@@ -43,7 +43,6 @@ public:
 private:
     ephemeris::PreciseModel model_;
     ephemeris::Place place_;
-    double longitude_;
     std::array<std::string, kDayDisplays> dayTexts_;
     std::array<std::string, kTimeDisplays> timeTexts_;
     DayCaptionTexts dayCaptions_{};

@@ -1,23 +1,55 @@
 #include "core/Captions.h"
 
-#include "core/Format.h"
-
 namespace velmira {
+namespace {
 
-std::string SignedCaption(double value) { return FormatSigned(value > 0 ? "+" : "-", value); }
-
-std::string EquationOfTimeCaption(double trueMinusMean) {
-    return FormatSigned(trueMinusMean < 0 ? "-" : "+", trueMinusMean);
+// The text of a caption built in place.
+template <class Put>
+std::string Built(Put&& put) {
+    CaptionText text;
+    put(text);
+    return std::string(text.View());
 }
 
-std::string EventCaption(double hours) { return FormatHours(HoursMember::Day, hours); }
+}  // namespace
 
-std::string CountedHoursCaption(double hours) { return FormatHours(HoursMember::Live, hours); }
+void PutSignedCaption(CaptionText& out, double value) {
+    out.Append(value > 0 ? "+" : "-");
+    PutSixtieths(out, value);
+}
+
+void PutEquationOfTimeCaption(CaptionText& out, double trueMinusMean) {
+    out.Append(trueMinusMean < 0 ? "-" : "+");
+    PutSixtieths(out, trueMinusMean);
+}
+
+void PutEventCaption(CaptionText& out, double hours) { PutHours(out, HoursMember::Day, hours); }
+
+void PutCountedHoursCaption(CaptionText& out, double hours) { PutHours(out, HoursMember::Live, hours); }
+
+void PutTemporaryHoursCaption(CaptionText& out, double hours, bool daytime) {
+    PutHours(out, HoursMember::Live, hours);
+    out.Append(daytime ? " di GIORNO" : " di NOTTE");
+}
+
+std::string SignedCaption(double value) {
+    return Built([&](CaptionText& text) { PutSignedCaption(text, value); });
+}
+
+std::string EquationOfTimeCaption(double trueMinusMean) {
+    return Built([&](CaptionText& text) { PutEquationOfTimeCaption(text, trueMinusMean); });
+}
+
+std::string EventCaption(double hours) {
+    return Built([&](CaptionText& text) { PutEventCaption(text, hours); });
+}
+
+std::string CountedHoursCaption(double hours) {
+    return Built([&](CaptionText& text) { PutCountedHoursCaption(text, hours); });
+}
 
 std::string TemporaryHoursCaption(double hours, bool daytime) {
-    std::string text = FormatHours(HoursMember::Live, hours);
-    text += daytime ? " di GIORNO" : " di NOTTE";
-    return text;
+    return Built([&](CaptionText& text) { PutTemporaryHoursCaption(text, hours, daytime); });
 }
 
 }  // namespace velmira

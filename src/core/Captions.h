@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Format.h"
+
 namespace velmira {
 
 // Sunrise, transit or sunset that does not occur that day.
@@ -25,6 +27,13 @@ std::string EventCaption(double hours);
 std::string CountedHoursCaption(double hours);
 // Temporary hours, of the day or of the night.
 std::string TemporaryHoursCaption(double hours, bool daytime);
+
+// The same captions appended to a caption built in place.
+void PutSignedCaption(CaptionText& out, double value);
+void PutEquationOfTimeCaption(CaptionText& out, double trueMinusMean);
+void PutEventCaption(CaptionText& out, double hours);
+void PutCountedHoursCaption(CaptionText& out, double hours);
+void PutTemporaryHoursCaption(CaptionText& out, double hours, bool daytime);
 
 // Hours brought into the day, as the captions of times of day wrap them:
 // the number shown beside such a caption.

@@ -10,20 +10,21 @@ namespace velmira {
 namespace {
 
 // A clock field as the echo shows it: two-digit zero fill of its value.
-void EchoPart(std::string& out, bool present, double value) {
+void PutEchoPart(CaptionText& out, bool present, double value) {
     if (!present) {
-        out.assign(1, '0');  // (not = "0" : GCC 12 warns falsely of an overlap at -O3)
+        out.Append("0");
         return;
     }
-    if (value == std::floor(value) && std::fabs(value) < 1e15) {
-        ZeroFill(out, static_cast<long long>(value));
+    // A whole number below 1e15: its truncation, which is defined there,
+    // gives it back.
+    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value) {
+        PutZeroFill(out, static_cast<long long>(value));
         return;
     }
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, value);
-    out.clear();
-    if (value < 10) out.push_back('0');
-    out.append(buf, res.ptr);
+    if (value < 10) out.Append("0");
+    out.Append(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
 }
 
 }  // namespace
@@ -45,12 +46,18 @@ ClockFields ReadClockText(std::string_view text) {
     return f;
 }
 
+void PutClockEcho(CaptionText& out, const ClockFields& fields) {
+    PutEchoPart(out, fields.present, fields.hours);
+    out.Append(":");
+    PutEchoPart(out, fields.present, fields.minutes);
+    out.Append(":");
+    PutEchoPart(out, fields.present, fields.seconds);
+}
+
 std::string ClockEcho(const ClockFields& fields) {
-    std::string hours, minutes, seconds;
-    EchoPart(hours, fields.present, fields.hours);
-    EchoPart(minutes, fields.present, fields.minutes);
-    EchoPart(seconds, fields.present, fields.seconds);
-    return JoinClock(hours, minutes, seconds);
+    CaptionText text;
+    PutClockEcho(text, fields);
+    return std::string(text.View());
 }
 
 }  // namespace velmira

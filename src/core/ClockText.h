@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Format.h"
+
 namespace velmira {
 
 // Where the three fields stand in a clock text of a given length: 8
@@ -33,5 +35,6 @@ ClockFields ReadClockText(std::string_view text);
 // ":". Kept rule EchoOfAnotherLength: absent fields show a single "0" each,
 // "0:0:0".
 std::string ClockEcho(const ClockFields& fields);
+void PutClockEcho(CaptionText& out, const ClockFields& fields);
 
 }  // namespace velmira

@@ -1,5 +1,7 @@
 #include "core/DateList.h"
 
+#include <array>
+
 namespace velmira {
 namespace {
 
@@ -50,10 +52,15 @@ int DaysInMonth(int month) {
 }
 
 std::string_view DateLabel(int month, int day) {
+    // (A month out of 1..12 has no days.)
     if (day < 1 || day > DaysInMonth(month)) return {};
-    std::size_t position = 0;
-    for (int m = 1; m < month; ++m) position += static_cast<std::size_t>(DaysInMonth(m));
-    return DateList[position + static_cast<std::size_t>(day - 1)];
+    // The position in the list of each month's first day.
+    static const std::array<std::size_t, 12> kFirst = [] {
+        std::array<std::size_t, 12> first{};
+        for (int m = 1; m < 12; ++m) first[m] = first[m - 1] + static_cast<std::size_t>(DaysInMonth(m));
+        return first;
+    }();
+    return DateList[kFirst[static_cast<std::size_t>(month - 1)] + static_cast<std::size_t>(day - 1)];
 }
 
 }  // namespace velmira

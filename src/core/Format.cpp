@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "core/NumberError.h"
 
@@ -19,11 +20,15 @@ long long WholePart(double x) {
     if (!std::isfinite(x)) {
         throw NumberError("a value to be shown is not finite");
     }
-    const double f = std::floor(x);
-    // -2^63 and 2^63 are exact doubles; the conversion is defined strictly inside them.
+    // -2^63 and 2^63 are exact doubles, and floor(x) lies in [-2^63, 2^63)
+    // exactly when x does; there the conversion, which truncates, is
+    // defined. The truncation is the floor but for a negative x with a
+    // fraction, one above it (the same whole number as std::floor gives,
+    // without its slower rounding).
     constexpr double kLimit = 9223372036854775808.0;
-    if (!(f >= -kLimit && f < kLimit)) TooLarge();
-    return static_cast<long long>(f);
+    if (!(x >= -kLimit && x < kLimit)) TooLarge();
+    const auto whole = static_cast<long long>(x);
+    return static_cast<double>(whole) > x ? whole - 1 : whole;
 }
 
 // Whole hours that are wrapped into 0..23: held in the signed 32-bit range.
@@ -65,70 +70,71 @@ char* PutZeroFilled(char* at, long long part) {
     return std::to_chars(at, at + (kLongestPart - 1), part).ptr;  // at most 20 characters, the sign included
 }
 
-// The clock join: hours, ":", minutes, ":", seconds, each zero-filled.
-std::string Compose(long long hh, long long mm, long long ss) {
-    char text[3 * kLongestPart + 2];
-    char* at = PutZeroFilled(text, hh);
+}  // namespace
+
+void CaptionText::TooLong() { throw std::length_error("a caption longer than its room"); }
+
+void PutZeroFill(CaptionText& out, long long part) { out.GrowTo(PutZeroFilled(out.Room(kLongestPart), part)); }
+
+void PutClock(CaptionText& out, long long hh, long long mm, long long ss) {
+    char* at = PutZeroFilled(out.Room(3 * kLongestPart + 2), hh);
     *at++ = ':';
     at = PutZeroFilled(at, mm);
     *at++ = ':';
-    at = PutZeroFilled(at, ss);
-    return std::string(text, static_cast<std::size_t>(at - text));
+    out.GrowTo(PutZeroFilled(at, ss));
 }
 
-}  // namespace
-
-void ZeroFill(std::string& out, long long part) {
-    char text[kLongestPart];
-    out.assign(text, static_cast<std::size_t>(PutZeroFilled(text, part) - text));
-}
-
-std::string JoinClock(std::string_view hours, std::string_view minutes, std::string_view seconds) {
-    std::string text;
-    text.reserve(hours.size() + minutes.size() + seconds.size() + 2);
-    text += hours;
-    text += ':';
-    text += minutes;
-    text += ':';
-    text += seconds;
-    return text;
-}
-
-std::string FormatHours(HoursMember member, double v) {
+void PutHours(CaptionText& out, HoursMember member, double v) {
     const long long hh = member == HoursMember::Day ? WrappedHours(v) : WholePart(v);
     const double h = static_cast<double>(hh);
     const long long mm = Sixtieths((v - h) * 60);
     const double m = static_cast<double>(mm);
     if (member == HoursMember::Day) {
         const long long ss = Sixtieths(3600 * (v - h) - 60 * m);
-        return Compose(WrapDay(hh), mm, ss);
+        PutClock(out, WrapDay(hh), mm, ss);
+        return;
     }
     const double a = 3600 * v;
     const double b = 3600 * h;
     const long long ss = Sixtieths((a - b) - 60 * m);
-    return Compose(hh, mm, ss);
+    PutClock(out, hh, mm, ss);
 }
 
-std::string FormatSeconds(double r) {
+void PutSeconds(CaptionText& out, double r) {
     const long long hh = WrappedHours(r / 3600);
     const double h = static_cast<double>(hh);
     const long long mm = Sixtieths((r - 3600 * h) / 60);
     const double m = static_cast<double>(mm);
     const long long ss = Sixtieths((r - 3600 * h) - 60 * m);
-    return Compose(WrapDay(hh), mm, ss);
+    PutClock(out, WrapDay(hh), mm, ss);
 }
 
-std::string FormatSigned(std::string_view sign, double v) {
+void PutSixtieths(CaptionText& out, double v) {
     const double a = std::fabs(v);
     const long long whole = WholePart(a);
     const long long sixtieths = WholePart((a - static_cast<double>(whole)) * 60);
-    std::string part;
+    char* at = PutZeroFilled(out.Room(2 * kLongestPart + 1), whole);
+    *at++ = ':';
+    out.GrowTo(PutZeroFilled(at, sixtieths));
+}
+
+std::string FormatHours(HoursMember member, double v) {
+    CaptionText text;
+    PutHours(text, member, v);
+    return std::string(text.View());
+}
+
+std::string FormatSeconds(double r) {
+    CaptionText text;
+    PutSeconds(text, r);
+    return std::string(text.View());
+}
+
+std::string FormatSigned(std::string_view sign, double v) {
+    CaptionText parts;
+    PutSixtieths(parts, v);
     std::string text(sign);
-    ZeroFill(part, whole);
-    text += part;
-    text.push_back(':');
-    ZeroFill(part, sixtieths);
-    text += part;
+    text += parts.View();
     return text;
 }
 

@@ -3,10 +3,41 @@
 // every part with at least two digits, parts joined by ":". Each returns its
 // text; a value that is not finite or whose whole part cannot be held
 // raises a NumberError.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace velmira {
+
+// A caption built in place, without an allocation: for callers that build
+// many. It holds the longest caption any builder writes (a clock echo of
+// three fields each shown in full, 77 characters).
+class CaptionText {
+public:
+    static constexpr std::size_t kCapacity = 80;
+    std::string_view View() const { return {chars_.data(), size_}; }
+    void Clear() { size_ = 0; }
+    // Where the next characters go, at most `count` of them, and where the
+    // writing ended.
+    char* Room(std::size_t count) {
+        if (count > kCapacity - size_) TooLong();
+        return chars_.data() + size_;
+    }
+    void GrowTo(const char* end) { size_ = static_cast<std::size_t>(end - chars_.data()); }
+    // Appends a text of at most the room that is left.
+    void Append(std::string_view text) {
+        char* at = Room(text.size());
+        for (const char c : text) *at++ = c;
+        size_ += text.size();
+    }
+
+private:
+    [[noreturn]] static void TooLong();
+
+    std::array<char, kCapacity> chars_;
+    std::size_t size_ = 0;
+};
 
 enum class HoursMember {
     Day,   // sunrise, transit, sunset: hours wrapped into 0..23
@@ -20,9 +51,14 @@ std::string FormatSeconds(double r);
 // Sign text ("+" or "-") and value -> the sign and two zero-filled parts joined by ":".
 std::string FormatSigned(std::string_view sign, double v);
 
-// Two-digit zero fill of a whole number: "0" before any value below 10.
-void ZeroFill(std::string& out, long long part);
-// The clock join of three parts: "hh:mm:ss".
-std::string JoinClock(std::string_view hours, std::string_view minutes, std::string_view seconds);
+// The same texts appended to a caption built in place.
+void PutHours(CaptionText& out, HoursMember member, double v);
+void PutSeconds(CaptionText& out, double r);
+// The two parts of FormatSigned, without the sign.
+void PutSixtieths(CaptionText& out, double v);
+// The clock join of three whole numbers, each zero-filled.
+void PutClock(CaptionText& out, long long hh, long long mm, long long ss);
+// Appends the zero fill of a whole number.
+void PutZeroFill(CaptionText& out, long long part);
 
 }  // namespace velmira

@@ -51,54 +51,65 @@ double WithinCycle(double hours, double cycle, bool inOrder) {
     return Checked(hours - cycle * std::floor(hours / cycle));
 }
 
+// Builds the captions in place, counting those built.
 class Builder {
 public:
-    void Add(TimeSystem system, std::optional<double> value, std::string caption) {
-        Shown& shown = moment_.Systems[static_cast<std::size_t>(system)];
-        shown.Value = value;
-        shown.Caption = std::move(caption);
-        ++built_;
+    explicit Builder(MomentTexts& out) : out_(out) { out_.BuiltCount = 0; }
+    template <class Put>
+    void Add(TimeSystem system, std::optional<double> value, Put&& put) {
+        const auto i = static_cast<std::size_t>(system);
+        out_.Captions[i].Clear();
+        put(out_.Captions[i]);
+        out_.Values[i] = value;
+        ++out_.BuiltCount;
     }
-    Moment& Result() { return moment_; }
-    std::size_t Built() const { return built_; }
+    void AddNone(TimeSystem system) {
+        Add(system, std::nullopt, [](CaptionText& text) { text.Append(kNoHoursCaption); });
+    }
 
 private:
-    Moment moment_;
-    std::size_t built_ = 0;
+    MomentTexts& out_;
 };
 
-void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
+// The sidereal time's term from the sun's right ascension, in seconds.
+double SiderealTerm(const SolarDay& s) {
     const AngleConstants& angles = Angles();
-
-    // Continuous times, in seconds.
-    const double zoneSeconds = 3600 * clock.hours + 60 * clock.minutes + clock.seconds;
-    const double longitudeTerm = Checked((s.LongitudeDiff * 4) * 60);
-    const double localMeanSeconds = Checked(zoneSeconds + longitudeTerm);
-    const double equationTerm = Checked(s.EquationOfTime * 60);
-    const double localTrueSeconds = Checked(localMeanSeconds - equationTerm);
-
-    // Sidereal time from the sun's right ascension.
     const double declinationRadians = Checked(s.Declination * angles.DegToRad);
     const double sine = Checked(std::sin(std::fabs(declinationRadians)) / std::sin(kObliquity * angles.DegToRad));
     const double lambda = sine != 1 ? Checked(std::atan(sine / std::sqrt(1 - sine * sine)) * angles.RadToDeg) : 90;
     const double t = Checked(std::tan(lambda * angles.DegToRad) * std::cos(kObliquity * angles.DegToRad));
     const double alpha = lambda != 90 ? Checked(std::atan(t) * angles.RadToDeg) : 90;
     const double rightAscension = s.RaOffset + s.RaSign * alpha;
-    const double siderealSeconds = Checked(localTrueSeconds + 3600 * (rightAscension / 15 + 12));
+    return 3600 * (rightAscension / 15 + 12);
+}
 
-    out.Add(TimeSystem::ZoneMean, WithinDay(zoneSeconds / 3600), ClockEcho(clock));
-    out.Add(TimeSystem::LocalMean, WithinDay(localMeanSeconds / 3600), FormatSeconds(localMeanSeconds));
-    out.Add(TimeSystem::LocalTrue, WithinDay(localTrueSeconds / 3600), FormatSeconds(localTrueSeconds));
-    out.Add(TimeSystem::Sidereal, WithinDay(siderealSeconds / 3600), FormatSeconds(siderealSeconds));
+void Build(const MomentDay& d, const ClockFields& clock, Builder& out) {
+    const SolarDay& s = d.Day;
+    // Continuous times, in seconds.
+    const double zoneSeconds = 3600 * clock.hours + 60 * clock.minutes + clock.seconds;
+    const double longitudeTerm = Checked((s.LongitudeDiff * 4) * 60);
+    const double localMeanSeconds = Checked(zoneSeconds + longitudeTerm);
+    const double equationTerm = Checked(s.EquationOfTime * 60);
+    const double localTrueSeconds = Checked(localMeanSeconds - equationTerm);
+    if (d.Failed) throw NumberError("the sun's right ascension is out of range");
+    const double siderealSeconds = Checked(localTrueSeconds + d.SiderealTerm);
+
+    out.Add(TimeSystem::ZoneMean, WithinDay(zoneSeconds / 3600), [&](CaptionText& t) { PutClockEcho(t, clock); });
+    const auto seconds = [&](TimeSystem system, double value) {
+        out.Add(system, WithinDay(value / 3600), [&](CaptionText& t) { PutSeconds(t, value); });
+    };
+    seconds(TimeSystem::LocalMean, localMeanSeconds);
+    seconds(TimeSystem::LocalTrue, localTrueSeconds);
+    seconds(TimeSystem::Sidereal, siderealSeconds);
 
     // Hours from sunset and sunrise, temporary hours.
     double trueSolarHours = localTrueSeconds / 3600;
     if (trueSolarHours > 24) trueSolarHours -= 24;
 
     if (!s.SunEventsDefined) {
-        out.Add(TimeSystem::Italian, std::nullopt, std::string(kNoHoursCaption));
-        out.Add(TimeSystem::Babylonian, std::nullopt, std::string(kNoHoursCaption));
-        out.Add(TimeSystem::Temporary, std::nullopt, std::string(kNoHoursCaption));
+        out.AddNone(TimeSystem::Italian);
+        out.AddNone(TimeSystem::Babylonian);
+        out.AddNone(TimeSystem::Temporary);
         return;
     }
     const double sunrise = s.SunriseSolar;
@@ -106,10 +117,11 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
     const bool inOrder = EventsInOrder(sunrise);
 
     const double italianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunset, inOrder)), 24, inOrder);
-    out.Add(TimeSystem::Italian, italianHours, CountedHoursCaption(italianHours));
+    out.Add(TimeSystem::Italian, italianHours, [&](CaptionText& t) { PutCountedHoursCaption(t, italianHours); });
 
     const double babylonianHours = WithinCycle(Checked(SinceLast(trueSolarHours, sunrise, inOrder)), 24, inOrder);
-    out.Add(TimeSystem::Babylonian, babylonianHours, CountedHoursCaption(babylonianHours));
+    out.Add(TimeSystem::Babylonian, babylonianHours,
+            [&](CaptionText& t) { PutCountedHoursCaption(t, babylonianHours); });
 
     // Temporary hours are counted within the day or night that holds the
     // last sunset found above.
@@ -144,19 +156,42 @@ void Build(const SolarDay& s, const ClockFields& clock, Builder& out) {
         }
     }
     temporaryHours = WithinCycle(temporaryHours, 12, inOrder);
-    out.Add(TimeSystem::Temporary, temporaryHours, TemporaryHoursCaption(temporaryHours, day));
+    out.Add(TimeSystem::Temporary, temporaryHours,
+            [&](CaptionText& t) { PutTemporaryHoursCaption(t, temporaryHours, day); });
 }
 
 }  // namespace
 
-Outcome<Moment, MomentFailure> ComputeMoment(const SolarDay& day, const ClockFields& clock) {
-    Builder builder;
+MomentDay PrepareMomentDay(const SolarDay& day) {
+    MomentDay prepared{day, 0, false};
+    try {
+        prepared.SiderealTerm = SiderealTerm(day);
+    } catch (const NumberError&) {
+        prepared.Failed = true;
+    }
+    return prepared;
+}
+
+std::optional<Input> ComputeMomentTexts(const MomentDay& day, const ClockFields& clock, MomentTexts& out) {
+    Builder builder(out);
     try {
         Build(day, clock, builder);
     } catch (const NumberError&) {
-        return MomentFailure{Input::LongitudeDiff, std::move(builder.Result()), builder.Built()};
+        return Input::LongitudeDiff;
     }
-    return std::move(builder.Result());
+    return std::nullopt;
+}
+
+Outcome<Moment, MomentFailure> ComputeMoment(const SolarDay& day, const ClockFields& clock) {
+    MomentTexts texts;
+    const std::optional<Input> failed = ComputeMomentTexts(PrepareMomentDay(day), clock, texts);
+    Moment moment;
+    for (std::size_t i = 0; i < texts.BuiltCount; ++i) {
+        moment.Systems[i].Value = texts.Values[i];
+        moment.Systems[i].Caption.assign(texts.Captions[i].View());
+    }
+    if (failed) return MomentFailure{*failed, std::move(moment), texts.BuiltCount};
+    return moment;
 }
 
 }  // namespace velmira

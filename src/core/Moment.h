@@ -3,8 +3,10 @@
 // fields of a tick, the seven time systems as numbers and as captions.
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "core/ClockText.h"
+#include "core/Format.h"
 #include "core/Outcome.h"
 #include "core/Shown.h"
 #include "core/SolarDay.h"
@@ -35,6 +37,27 @@ struct MomentFailure {
     Moment Built;
     std::size_t BuiltCount;
 };
+
+// What every moment of a day shares: the day, and the sidereal time's term
+// from the sun's right ascension, in seconds. Failed when a number of that
+// term is out of range, which fails every moment of the day.
+struct MomentDay {
+    SolarDay Day;
+    double SiderealTerm = 0;
+    bool Failed = false;
+};
+MomentDay PrepareMomentDay(const SolarDay& day);
+
+// A moment's captions built in place, for callers that build many: the
+// numbers and captions of the first BuiltCount systems.
+struct MomentTexts {
+    std::array<CaptionText, kTimeSystemCount> Captions;
+    std::array<std::optional<double>, kTimeSystemCount> Values;
+    std::size_t BuiltCount = 0;
+};
+// The moment in `out`, as ComputeMoment builds it; when it fails, the input
+// whose number went out of range.
+std::optional<Input> ComputeMomentTexts(const MomentDay& day, const ClockFields& clock, MomentTexts& out);
 
 Outcome<Moment, MomentFailure> ComputeMoment(const SolarDay& day, const ClockFields& clock);
 

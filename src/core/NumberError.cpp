@@ -1,12 +1,7 @@
 #include "core/NumberError.h"
 
-#include <cmath>
-
 namespace velmira {
 
-double Checked(double v) {
-    if (!std::isfinite(v)) throw NumberError("a result is not finite");
-    return v;
-}
+void NotFinite() { throw NumberError("a result is not finite"); }
 
 }  // namespace velmira

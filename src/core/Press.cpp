@@ -25,46 +25,61 @@ auto ForInput(Input input, bool textsRead, Step&& step) {
     }
 }
 
-void Set(PressResult& result, DayValue value, std::optional<double> number, std::string caption) {
-    Shown& shown = result.Values[static_cast<std::size_t>(value)];
-    shown.Value = number;
-    shown.Caption = std::move(caption);
+// A value shown: its number, and its caption built in place by `put`.
+template <class Put>
+void Set(PressTexts& result, DayValue value, std::optional<double> number, Put&& put) {
+    const auto i = static_cast<std::size_t>(value);
+    result.Values[i] = number;
+    put(result.Captions[i]);
 }
 
 // Declination, equation of time (the table's is mean minus true solar
 // time) and longitude correction of the matched row.
-void ShowDayValues(PressResult& result, const SolarRow& row) {
-    Set(result, DayValue::Declination, row.Declination, SignedCaption(row.Declination));
+void ShowDayValues(PressTexts& result, const SolarRow& row) {
+    Set(result, DayValue::Declination, row.Declination, [&](CaptionText& t) { PutSignedCaption(t, row.Declination); });
     const double equation = -row.EquationOfTime;
-    Set(result, DayValue::EquationOfTime, equation, EquationOfTimeCaption(equation));
+    Set(result, DayValue::EquationOfTime, equation, [&](CaptionText& t) { PutEquationOfTimeCaption(t, equation); });
     const double correction = Checked(4 * result.Day.LongitudeDiff);
-    Set(result, DayValue::LongitudeCorrection, correction, SignedCaption(correction));
+    Set(result, DayValue::LongitudeCorrection, correction, [&](CaptionText& t) { PutSignedCaption(t, correction); });
 }
 
 // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
-void ShowSunEvents(PressResult& result) {
+void ShowSunEvents(PressTexts& result) {
     const SolarDay& day = result.Day;
     if (!day.SunEventsDefined) {
         for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
-            Set(result, value, std::nullopt, std::string(kNoEventCaption));
+            Set(result, value, std::nullopt, [](CaptionText& t) { t.Append(kNoEventCaption); });
         }
         return;
     }
-    const auto event = [&](DayValue value, double hours) { Set(result, value, WithinDay(hours), EventCaption(hours)); };
+    const auto event = [&](DayValue value, double hours) {
+        Set(result, value, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
+    };
     event(DayValue::Sunrise, ZoneHours(day.SunriseSolar, day.LongitudeDiff, day.EquationOfTime));
     event(DayValue::Transit, ZoneHours(12, day.LongitudeDiff, day.EquationOfTime));
     event(DayValue::Sunset, ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime));
 }
 
-PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
-    PressResult result{carried, 0, false, {}};
+PressNumbers Read(std::string_view latitudeText, std::string_view longitudeDiffText) {
+    PressNumbers numbers{};
+    numbers.Latitude = ForInput(Input::Latitude, false, [&] { return ParseLeadingNumber(latitudeText); });
+    numbers.LongitudeDiff =
+        ForInput(Input::LongitudeDiff, false, [&] { return ParseLeadingNumber(longitudeDiffText); });
+    return numbers;
+}
+
+void Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view date, PressTexts& result) {
+    result.Day = carried;
+    result.Latitude = 0;
+    result.RowFound = false;
+    result.Values.fill(std::nullopt);
+    for (CaptionText& caption : result.Captions) caption.Clear();
     SolarDay& day = result.Day;
-    const double latitude = ForInput(Input::Latitude, false, [&] { return ParseLeadingNumber(inputs.LatitudeText); });
-    day.LongitudeDiff =
-        ForInput(Input::LongitudeDiff, false, [&] { return ParseLeadingNumber(inputs.LongitudeDiffText); });
+    const double latitude = numbers.Latitude;
+    day.LongitudeDiff = numbers.LongitudeDiff;
 
     ForInput(Input::LongitudeDiff, true, [&] {
-        const SolarRowLookup lookup = FindSolarRow(inputs.Date);
+        const SolarRowLookup lookup = FindSolarRow(date);
         day.RaOffset = lookup.RaOffset;
         day.RaSign = lookup.RaSign;
         // Kept rule PressWithoutADay: without a matching row the day values
@@ -87,7 +102,6 @@ PressResult Run(const SolarDay& carried, const PressInputs& inputs) {
         }
     });
     ForInput(Input::LongitudeDiff, true, [&] { ShowSunEvents(result); });
-    return result;
 }
 
 }  // namespace
@@ -97,12 +111,40 @@ std::optional<std::string_view> PressResult::WrittenCaption(std::size_t value) c
     return Values[value].Caption;
 }
 
-Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
+Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText,
+                                                     std::string_view longitudeDiffText) {
     try {
-        return Run(carried, inputs);
+        return Read(latitudeText, longitudeDiffText);
     } catch (const Failed& failed) {
         return failed.failure;
     }
+}
+
+std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
+                                      PressTexts& out) {
+    try {
+        Run(carried, numbers, date, out);
+    } catch (const Failed& failed) {
+        return failed.failure;
+    }
+    return std::nullopt;
+}
+
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date) {
+    PressTexts texts;
+    if (const std::optional<PressFailure> failure = PressInto(carried, numbers, date, texts)) return *failure;
+    PressResult result{texts.Day, texts.Latitude, texts.RowFound, {}};
+    for (std::size_t i = 0; i < kDayValueCount; ++i) {
+        result.Values[i].Value = texts.Values[i];
+        result.Values[i].Caption.assign(texts.Captions[i].View());
+    }
+    return result;
+}
+
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
+    auto numbers = ReadPressNumbers(inputs.LatitudeText, inputs.LongitudeDiffText);
+    if (!numbers) return numbers.failure();
+    return Press(carried, numbers.value(), inputs.Date);
 }
 
 }  // namespace velmira

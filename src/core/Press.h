@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Format.h"
 #include "core/Outcome.h"
 #include "core/Shown.h"
 #include "core/SolarDay.h"
@@ -51,5 +52,29 @@ struct PressFailure {
 };
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs);
+
+// The press in two steps, for callers that press many days of one place:
+// the two texts read as numbers (the failure names the input, TextsRead
+// false), then the press of those numbers on a date, from the reading on.
+struct PressNumbers {
+    double Latitude;
+    double LongitudeDiff;
+};
+Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText, std::string_view longitudeDiffText);
+Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date);
+
+// A press's results built in place, for callers that press many days: as
+// in PressResult, each caption built in place.
+struct PressTexts {
+    SolarDay Day;
+    double Latitude = 0;
+    bool RowFound = false;
+    std::array<std::optional<double>, kDayValueCount> Values;
+    std::array<CaptionText, kDayValueCount> Captions;
+};
+// The press of the numbers into `out`; the failure when it fails (`out` is
+// then of no use).
+std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
+                                      PressTexts& out);
 
 }  // namespace velmira

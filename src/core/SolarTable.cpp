@@ -1,7 +1,8 @@
 #include "core/SolarTable.h"
 
 #include <algorithm>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 namespace velmira {
 namespace {
@@ -393,22 +394,12 @@ constinit const std::array<SolarRow, 365> SolarTable{{
 
 namespace {
 
-// The first row of each label, by label: a day-value table looks its row up
-// by label for every place and day.
-struct LabelRow {
-    std::string_view label;
-    std::size_t row;  // 1..365
-};
-
-const std::vector<LabelRow>& RowsByLabel() {
-    static const std::vector<LabelRow> index = [] {
-        std::vector<LabelRow> rows;
-        for (std::size_t k = 1; k <= SolarTable.size(); ++k) rows.push_back({SolarTable[k - 1].Label, k});
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const LabelRow& a, const LabelRow& b) { return a.label < b.label; });
-        rows.erase(std::unique(rows.begin(), rows.end(),
-                               [](const LabelRow& a, const LabelRow& b) { return a.label == b.label; }),
-                   rows.end());
+// The first row of each label (1..365), by label: a day-value table looks
+// its row up by label for every place and day.
+const std::unordered_map<std::string_view, std::size_t>& RowsByLabel() {
+    static const std::unordered_map<std::string_view, std::size_t> index = [] {
+        std::unordered_map<std::string_view, std::size_t> rows;
+        for (std::size_t k = 1; k <= SolarTable.size(); ++k) rows.try_emplace(SolarTable[k - 1].Label, k);
         return rows;
     }();
     return index;
@@ -417,20 +408,19 @@ const std::vector<LabelRow>& RowsByLabel() {
 }  // namespace
 
 SolarRowLookup FindSolarRow(std::string_view date) {
-    const std::vector<LabelRow>& index = RowsByLabel();
-    const auto at = std::lower_bound(index.begin(), index.end(), date,
-                                     [](const LabelRow& a, std::string_view label) { return a.label < label; });
-    const bool found = at != index.end() && at->label == date;
+    const auto& index = RowsByLabel();
+    const auto at = index.find(date);
+    const bool found = at != index.end();
     // The walk from row 1 to the matching row, or through the whole table,
     // ends in the quadrant of the last season it entered.
-    const std::size_t last = found ? at->row : SolarTable.size();
+    const std::size_t last = found ? at->second : SolarTable.size();
     SolarRowLookup lookup;
     for (const Season& season : kSeasons) {
         if (season.firstRow > last) break;
         lookup.RaOffset = season.raOffset;
         lookup.RaSign = season.raSign;
     }
-    if (found) lookup.Row = &SolarTable[at->row - 1];
+    if (found) lookup.Row = &SolarTable[at->second - 1];
     return lookup;
 }
 

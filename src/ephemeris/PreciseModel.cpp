@@ -12,8 +12,19 @@ constexpr double kSecondsPerHour = 3600.0;
 constexpr double kSecondsOfTimePerDegree = 240.0;  // 24 h to 360 degrees
 constexpr double kMinutesOfTimePerDegree = 4.0;
 
-double LongitudeDiff(const Place& place, double standardOffsetSeconds) {
+// The place's longitude less the zone's standard meridian, degrees.
+double MeridianDiff(const Place& place, double standardOffsetSeconds) {
     return place.Longitude - standardOffsetSeconds / kSecondsOfTimePerDegree;
+}
+
+// The same taken the short way round (-180..180): a zone more than 12 hours
+// from the place's longitude (Pacific/Kiritimati, +14 at 157.4 W) reckons
+// from the meridian a whole turn away.
+double LongitudeDiff(const Place& place, double standardOffsetSeconds) {
+    const double diff = MeridianDiff(place, standardOffsetSeconds);
+    if (std::fabs(diff) <= 180) return diff;
+    const double meridian = standardOffsetSeconds / kSecondsOfTimePerDegree;
+    return place.Longitude - (meridian + (diff > 0 ? 360 : -360));
 }
 
 }  // namespace
@@ -70,7 +81,9 @@ std::optional<PreciseMoment> PreciseModel::MomentAt(const WallClock& clock) {
 
     PreciseMoment m;
     m.ZoneMeanSeconds = clock.ClockSeconds - clock.SummerOffsetSeconds;
-    const double longitudeTerm = (LongitudeDiff(days_.PlaceOf(), clock.StandardOffsetSeconds) * 4) * 60;
+    // The difference as it stands: a whole turn more is a whole day, which
+    // the captions wrap, where the short way round would round differently.
+    const double longitudeTerm = (MeridianDiff(days_.PlaceOf(), clock.StandardOffsetSeconds) * 4) * 60;
     m.LocalMeanSeconds = m.ZoneMeanSeconds + longitudeTerm;
     m.LocalTrueSeconds = m.LocalMeanSeconds + systems->EquationOfTime * 60;
     m.SiderealSeconds = systems->LocalSiderealTime * kSecondsPerHour;

@@ -24,7 +24,7 @@ struct WallClock {
 struct PreciseDay {
     double Declination = 0;          // degrees, apparent, at the transit
     double EquationOfTime = 0;       // minutes, true minus mean solar time, at the transit
-    double LongitudeDiff = 0;        // degrees: longitude - standard offset x 15 degrees an hour
+    double LongitudeDiff = 0;        // degrees: longitude - standard offset x 15 degrees an hour, in -180..180
     double LongitudeCorrection = 0;  // minutes of time: 4 x LongitudeDiff, east ahead
     // Hours of the zone's mean (standard) time since the midnight that
     // starts the date in that time; not wrapped, so an event that falls on

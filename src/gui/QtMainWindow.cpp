@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <QTimer>
+#include <array>
 #include <exception>
 #include <utility>
 
@@ -66,29 +67,31 @@ constexpr InputCaption kInputCaptions[] = {
 
 // Each value display: the title label above it and the value label itself.
 struct DisplayBoxes {
+    Display display;
     Box title;
     Box value;
     bool titleAlignLeft;
 };
 
 // clang-format off
-constexpr DisplayBoxes kDisplayBoxes[kDisplayCount] = {
-    // in the order of Display
-    {{480, 4080, 1335, 855}, {360, 4920, 1695, 615}, false},    // Declination
-    {{4560, 4080, 1095, 855}, {4200, 4920, 1695, 615}, true},   // EquationOfTime
-    {{2040, 4080, 2175, 855}, {2280, 4920, 1695, 615}, false},  // LongitudeCorrection
-    {{120, 5760, 1935, 375}, {120, 6120, 1935, 615}, false},    // Sunrise
-    {{2160, 5760, 1935, 375}, {2160, 6120, 1935, 615}, false},  // Transit
-    {{4200, 5760, 1935, 375}, {4200, 6120, 1935, 615}, false},  // Sunset
-    {{6360, 240, 5295, 375}, {6360, 600, 5295, 615}, false},    // ZoneMean
-    {{6360, 1200, 5295, 375}, {6360, 1560, 5295, 615}, false},  // LocalMean
-    {{6360, 2160, 5295, 375}, {6360, 2520, 5295, 615}, false},  // LocalTrue
-    {{6360, 3120, 5295, 375}, {6360, 3480, 5295, 615}, false},  // Sidereal
-    {{6360, 4080, 5295, 375}, {6360, 4440, 5295, 615}, false},  // Italian
-    {{6360, 5040, 5295, 375}, {6360, 5400, 5295, 615}, false},  // Babylonian
-    {{6360, 6000, 5295, 375}, {6360, 6360, 5295, 615}, false},  // Temporary
-};
+constexpr std::array<DisplayBoxes, kDisplayCount> kDisplayBoxes{{
+    {Display::Declination,         {480, 4080, 1335, 855}, {360, 4920, 1695, 615}, false},
+    {Display::EquationOfTime,      {4560, 4080, 1095, 855}, {4200, 4920, 1695, 615}, true},
+    {Display::LongitudeCorrection, {2040, 4080, 2175, 855}, {2280, 4920, 1695, 615}, false},
+    {Display::Sunrise,             {120, 5760, 1935, 375}, {120, 6120, 1935, 615}, false},
+    {Display::Transit,             {2160, 5760, 1935, 375}, {2160, 6120, 1935, 615}, false},
+    {Display::Sunset,              {4200, 5760, 1935, 375}, {4200, 6120, 1935, 615}, false},
+    {Display::ZoneMean,            {6360, 240, 5295, 375}, {6360, 600, 5295, 615}, false},
+    {Display::LocalMean,           {6360, 1200, 5295, 375}, {6360, 1560, 5295, 615}, false},
+    {Display::LocalTrue,           {6360, 2160, 5295, 375}, {6360, 2520, 5295, 615}, false},
+    {Display::Sidereal,            {6360, 3120, 5295, 375}, {6360, 3480, 5295, 615}, false},
+    {Display::Italian,             {6360, 4080, 5295, 375}, {6360, 4440, 5295, 615}, false},
+    {Display::Babylonian,          {6360, 5040, 5295, 375}, {6360, 5400, 5295, 615}, false},
+    {Display::Temporary,           {6360, 6000, 5295, 375}, {6360, 6360, 5295, 615}, false},
+}};
 // clang-format on
+
+static_assert(InDisplayOrder(kDisplayBoxes), "one row per display, in the order of Display");
 
 // The order the labels are made in: the title labels left to right and top
 // to bottom, then the value labels of the time systems and of the day.

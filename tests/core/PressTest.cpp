@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "core/Format.h"
 #include "core/Moment.h"
@@ -189,6 +190,27 @@ TEST(Press, ADayWithoutSunriseKeepsThePreviousSunriseAndSunset) {
     EXPECT_TRUE(Pressed("45", "0", "21-GIU", polar.Day).Day.SunEventsDefined);
 }
 
+// One PressTexts reused day after day, as a table of many days uses it,
+// holds what a press gives each time: nothing left of the day before.
+TEST(Press, InTwoStepsIntoTextsReusedGivesWhatOnePressGives) {
+    PressTexts texts;
+    const SolarDay polar = Pressed("70", "0", "21-GIU").Day;
+    for (const auto& [latitude, day, carried] : std::initializer_list<std::tuple<const char*, const char*, SolarDay>>{
+             {"45", "21-GIU", {}}, {"45", "", {}}, {"70", "21-DIC", {}}, {"-33.5", "", polar}, {"0", "01-GEN", {}}}) {
+        const PressResult one = Pressed(latitude, "12.5", day, carried);
+        const auto numbers = ReadPressNumbers(latitude, "12.5");
+        ASSERT_TRUE(numbers);
+        ASSERT_FALSE(PressInto(carried, numbers.value(), day, texts));
+        EXPECT_EQ(texts.RowFound, one.RowFound) << latitude << " " << day;
+        EXPECT_EQ(texts.Latitude, one.Latitude);
+        EXPECT_EQ(texts.Day.SunriseSolar, one.Day.SunriseSolar);
+        for (std::size_t i = 0; i < kDayValueCount; ++i) {
+            EXPECT_EQ(texts.Captions[i].View(), one.Values[i].Caption) << latitude << " " << day << " " << i;
+            EXPECT_EQ(texts.Values[i], one.Values[i].Value) << latitude << " " << day << " " << i;
+        }
+    }
+}
+
 struct FailureCase {
     const char* name;
     const char* latitude;
@@ -206,6 +228,15 @@ TEST_P(PressFailures, NameTheInputAndWhetherTheTextsWereRead) {
     ASSERT_FALSE(press);
     EXPECT_EQ(press.failure().FailedInput, c.input);
     EXPECT_EQ(press.failure().TextsRead, c.textsRead);
+
+    // In two steps, the same failure from the step that meets it.
+    const auto numbers = ReadPressNumbers(c.latitude, c.longitudeDiff);
+    PressTexts texts;
+    const std::optional<PressFailure> failure =
+        numbers ? PressInto(SolarDay{}, numbers.value(), c.day, texts) : numbers.failure();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->FailedInput, c.input);
+    EXPECT_EQ(failure->TextsRead, c.textsRead);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, PressFailures,

@@ -130,6 +130,13 @@ TEST(PreciseModel, ADateLineZoneHasTheTransitOfItsOwnDate) {
             ASSERT_TRUE(day->Sunrise && day->Sunset);
             EXPECT_LT(*day->Sunrise, day->Transit);
             EXPECT_GT(*day->Sunset, day->Transit);
+            // The longitude difference the short way round, from the
+            // meridian a whole turn away: Kiritimati -157.4 - 210 + 360.
+            double diff = c.place.Longitude - c.offset / 240;
+            if (diff < -180) diff += 360;
+            EXPECT_NEAR(day->LongitudeDiff, diff, 1e-9) << c.zone;
+            EXPECT_LE(std::fabs(day->LongitudeDiff), 180) << c.zone;
+            EXPECT_EQ(day->LongitudeCorrection, 4 * day->LongitudeDiff) << c.zone;
         }
     }
 }
