@@ -49,9 +49,11 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
     return true;
 }
 
-bool Displays::AtTime(std::string_view time) {
+bool Displays::AtTime(std::string_view time) { return AtClock(ReadClockText(time)); }
+
+bool Displays::AtClock(const ClockFields& clock) {
     if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
-    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, ReadClockText(time), moment_)) {
+    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
         error_.assign(messages::InputOutOfRange(*failed));
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ClockText.h"
 #include "core/Moment.h"
 #include "core/Press.h"
 
@@ -61,6 +62,8 @@ public:
     // The moment at this clock text, after StartDay. False, with Error(),
     // when a number is out of range.
     bool AtTime(std::string_view time);
+    // The same for the fields of a clock text, known without reading it.
+    bool AtClock(const ClockFields& clock);
     const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
     // The sun at the moment: from the latitude as typed (not mirrored), the

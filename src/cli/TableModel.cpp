@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/Zone.h"
+#include "core/ClockText.h"
 #include "core/DateList.h"
 
 namespace velmira::cli {
@@ -19,7 +20,10 @@ public:
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }
-    Moment At(const TableTime& time) override { return displays_.AtTime(time.text) ? Moment::Shown : Moment::Failed; }
+    Moment At(const TableTime& time) override {
+        const bool shown = time.written ? displays_.AtClock(ClockFieldsOf(time.seconds)) : displays_.AtTime(time.text);
+        return shown ? Moment::Shown : Moment::Failed;
+    }
     const TimeCaptionTexts& Times() const override { return displays_.Times(); }
     const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
     SunNumbers SunValues() const override { return displays_.SunValues(); }

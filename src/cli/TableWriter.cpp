@@ -44,7 +44,7 @@ public:
         if (!span_.range) return {span_.oneText, span_.oneSeconds};
         const int seconds = span_.range->At(k);
         WriteClockText(seconds, text_);
-        return {std::string_view(text_, sizeof text_), seconds};
+        return {std::string_view(text_, sizeof text_), seconds, true};
     }
 
 private:

@@ -46,6 +46,11 @@ ClockFields ReadClockText(std::string_view text) {
     return f;
 }
 
+ClockFields ClockFieldsOf(int secondsOfDay) {
+    return ClockFields{true, static_cast<double>(secondsOfDay / 3600), static_cast<double>(secondsOfDay / 60 % 60),
+                       static_cast<double>(secondsOfDay % 60)};
+}
+
 void PutClockEcho(CaptionText& out, const ClockFields& fields) {
     PutEchoPart(out, fields.present, fields.hours);
     out.Append(":");
