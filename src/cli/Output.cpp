@@ -16,6 +16,9 @@ bool PlainCsvField(std::string_view text) {
            text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos;
 }
 
+// The end of a CSV row (a string_view: its length known, not counted).
+constexpr std::string_view kCsvRowEnd = "\r\n";
+
 enum class Lead { Comma, None };
 
 // ",field,field...", or "field,field..." with Lead::None: copied in one
@@ -195,7 +198,7 @@ public:
         for (std::size_t i = 0; i < kDayDisplays; ++i) (out += ',') += DayKey(i);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) (out += ',') += TimeKey(i);
         if (sunColumns_) AppendSunHeader(out);
-        out += "\r\n";
+        out += kCsvRowEnd;
         // The day's fields are the same in each of its rows: written once.
         dayFields_.clear();
         AppendCsvFields(dayFields_, day);
@@ -206,7 +209,7 @@ public:
         std::string& out = out_.Text();
         AppendCsvRow(out, time, dayFields_, times);
         if (sunColumns_) AppendSunFields(out, sun);
-        out += "\r\n";
+        out += kCsvRowEnd;
     }
 
     void End() override {}
@@ -339,7 +342,7 @@ public:
             for (std::size_t i = 0; i < kTimeDisplays; ++i) (header += ',') += TimeKey(i);
             if (shape.sunColumns) AppendSunHeader(header);
         }
-        header += "\r\n";
+        header += kCsvRowEnd;
     }
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
@@ -352,7 +355,7 @@ public:
                             Lead::None);
         else
             AppendCsvFields(row, Fields(std::array{names.day, names.latitude, names.longitudeDiff}, day), Lead::None);
-        if (!shape_.times) row += "\r\n";
+        if (!shape_.times) row += kCsvRowEnd;
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
@@ -361,7 +364,7 @@ public:
         out += prefix_;
         AppendCsvFields(out, Fields(std::array{time}, times));
         if (shape_.sunColumns) AppendSunFields(out, sun);
-        out += "\r\n";
+        out += kCsvRowEnd;
     }
 
     void End() override {}
