@@ -33,8 +33,11 @@ void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDi
     numbers_ = ReadPressNumbers(typedLatitude_, typedLongitudeDiff_);
 }
 
-bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel) {
+void Displays::StartPlace(std::string_view latitude, std::string_view longitudeDiff) {
     ReadPlace(latitude, longitudeDiff);
+}
+
+bool Displays::StartDay(std::string_view dayLabel) {
     if (!*numbers_) {
         error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
         return false;

@@ -53,9 +53,11 @@ std::string_view SunKey(std::size_t i);
 // valid until the next call.
 class Displays {
 public:
-    // `dayLabel` must be a label of the date list. False, with Error(), when
-    // a number is out of range.
-    bool StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel);
+    // The place's two texts, read once for all its days.
+    void StartPlace(std::string_view latitude, std::string_view longitudeDiff);
+    // A day of the place: `dayLabel` must be a label of the date list.
+    // False, with Error(), when a number is out of range.
+    bool StartDay(std::string_view dayLabel);
     const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 

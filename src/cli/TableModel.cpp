@@ -12,11 +12,11 @@ namespace {
 class TableRows : public RowSource {
 public:
     bool StartPlace(std::string_view latitude, std::string_view longitudeDiff) override {
-        latitude_ = latitude;
         longitudeDiff_ = longitudeDiff;
+        displays_.StartPlace(latitude, longitudeDiff);
         return true;
     }
-    bool StartDay(const TableDay& day) override { return displays_.StartDay(latitude_, longitudeDiff_, day.label); }
+    bool StartDay(const TableDay& day) override { return displays_.StartDay(day.label); }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }
@@ -30,7 +30,7 @@ public:
     const std::string& Error() const override { return displays_.Error(); }
 
 private:
-    std::string_view latitude_, longitudeDiff_;
+    std::string_view longitudeDiff_;
     Displays displays_;
 };
 
