@@ -21,6 +21,16 @@ TEST(ReadClockText, ReadsTheFieldsByLengthAndPosition) {
     EXPECT_EQ(ClockEcho(ReadClockText("9:04:05")), "09:04:05");
 }
 
+// The echo of whole fields in one piece and of any other field by field
+// agree: each field shows as its own zero fill.
+TEST(ClockEcho, ShowsEachFieldAsItsZeroFill) {
+    EXPECT_EQ(ClockEcho({true, 9, 4, 5}), "09:04:05");
+    EXPECT_EQ(ClockEcho({true, 9, 4.5, 5}), "09:04.5:05");
+    EXPECT_EQ(ClockEcho({true, -5, 0, 123}), "0-5:00:123");
+    EXPECT_EQ(ClockEcho({true, 1e15, 0, 0}), "1e+15:00:00");
+    EXPECT_EQ(ClockEcho({false, 0, 0, 0}), "0:0:0");
+}
+
 // Every second of the day: the fields known from the seconds are those read
 // from its text, so a table's rows may skip the text's round trip.
 TEST(ClockFieldsOf, GivesTheFieldsReadFromEachSecondsText) {
