@@ -59,15 +59,21 @@ long long WrapDay(long long hh) {
 // The longest zero-filled whole part: "0" and the 20 characters of -2^63.
 constexpr std::size_t kLongestPart = 21;
 
-// Writes the zero fill of a whole number at `at`; returns the end.
-char* PutZeroFilled(char* at, long long part) {
+// The zero fill of a whole number outside 0..99, at `at`; returns the end.
+[[gnu::noinline]] char* PutLongZeroFilled(char* at, long long part) {
+    if (part < 10) *at++ = '0';
+    return std::to_chars(at, at + (kLongestPart - 1), part).ptr;  // at most 20 characters, the sign included
+}
+
+// Writes the zero fill of a whole number at `at`; returns the end. (The
+// usual two digits small enough to be written in place by the caller.)
+inline char* PutZeroFilled(char* at, long long part) {
     if (part >= 0 && part < 100) {
         *at++ = static_cast<char>('0' + part / 10);
         *at++ = static_cast<char>('0' + part % 10);
         return at;
     }
-    if (part < 10) *at++ = '0';
-    return std::to_chars(at, at + (kLongestPart - 1), part).ptr;  // at most 20 characters, the sign included
+    return PutLongZeroFilled(at, part);
 }
 
 }  // namespace
