@@ -9,9 +9,15 @@ namespace velmira::cli {
 namespace {
 
 // Whether a text is a CSV field as it stands: it holds no comma, no double
-// quote, no CR and no LF. (Each looked for through the whole text at once,
-// by the C library's memchr, which tests many bytes at a time.)
+// quote, no CR and no LF. A short text byte by byte; a longer one each
+// character looked for through it at once, by the C library's memchr, which
+// tests many bytes at a time (and costs more than a few bytes' test to start).
 bool PlainCsvField(std::string_view text) {
+    constexpr std::size_t kShort = 16;
+    if (text.size() < kShort) {
+        return std::none_of(text.begin(), text.end(),
+                            [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    }
     return text.find(',') == std::string_view::npos && text.find('"') == std::string_view::npos &&
            text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos;
 }
