@@ -1,6 +1,7 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -68,9 +69,19 @@ constexpr std::size_t kLongestPart = 21;
 // Writes the zero fill of a whole number at `at`; returns the end. (The
 // usual two digits small enough to be written in place by the caller.)
 inline char* PutZeroFilled(char* at, long long part) {
+    // "00" to "99", the two digits of each whole number below 100.
+    static constexpr auto kTwoDigits = [] {
+        std::array<char, 200> digits{};
+        for (std::size_t n = 0; n < 100; ++n) {
+            digits[2 * n] = static_cast<char>('0' + n / 10);
+            digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return digits;
+    }();
     if (part >= 0 && part < 100) {
-        *at++ = static_cast<char>('0' + part / 10);
-        *at++ = static_cast<char>('0' + part % 10);
+        const auto n = static_cast<std::size_t>(part);
+        *at++ = kTwoDigits[2 * n];
+        *at++ = kTwoDigits[2 * n + 1];
         return at;
     }
     return PutLongZeroFilled(at, part);
