@@ -35,7 +35,9 @@ latitudes=$(awk 'BEGIN { for (i = 0; i < 100; ++i) printf "%.1f\n", 30 + i * 0.4
 [[ $("$cli" "${year[@]}" | wc -l) -eq 36501 ]] || { echo "table.sh: the year table is not 36,500 rows" >&2; exit 1; }
 [[ $("$cli" "${day[@]}" | wc -l) -eq 86401 ]] || { echo "table.sh: the day table is not 86,400 rows" >&2; exit 1; }
 
-now_ns() { date +%s%N; }
+# The clock in microseconds, read by bash itself (EPOCHREALTIME): no process
+# is started to read it, so none is counted in a run's time.
+now_us() { now=${EPOCHREALTIME/[.,]/}; }
 # Runs a command with its output to /dev/null, timed as hdate is; then once
 # more under /usr/bin/time for its peak memory. Appends "milliseconds KiB"
 # to a file.
@@ -43,11 +45,13 @@ measure() {
   local into=$1
   shift
   local start end
-  start=$(now_ns)
+  now_us
+  start=$now
   "$@" >/dev/null
-  end=$(now_ns)
+  now_us
+  end=$now
   /usr/bin/time -f %M -o "$tmp/rss" "$@" >/dev/null
-  echo "$(( (end - start) / 1000000 )) $(cat "$tmp/rss")" >>"$into"
+  echo "$(( (end - start) / 1000 )) $(cat "$tmp/rss")" >>"$into"
 }
 hdate_year() {
   local lat
@@ -55,10 +59,12 @@ hdate_year() {
 }
 hdate_ms() {
   local start end
-  start=$(now_ns)
+  now_us
+  start=$now
   hdate_year >/dev/null 2>&1
-  end=$(now_ns)
-  echo $(( (end - start) / 1000000 )) >>"$tmp/hdate"
+  now_us
+  end=$now
+  echo $(( (end - start) / 1000 )) >>"$tmp/hdate"
 }
 
 for round in $(seq "$rounds"); do
