@@ -11,7 +11,9 @@
 # Every run writes to /dev/null. The figures are the medians of ROUNDS
 # rounds (default 5), with the best round's time beside them (on a machine
 # that others share, the best is the nearer to the program's own cost):
-# wall-clock time, and the peak resident set size that /usr/bin/time reports.
+# wall-clock time, measured for both programs alike (the command run bare,
+# between two clock readings), and the peak resident set size that
+# /usr/bin/time reports, from a run of its own (so its wrapper is not timed).
 # Then the instructions of one run of each table, counted by valgrind's
 # callgrind: the same from run to run however loaded the machine is.
 # Usage: bench/table.sh [ROUNDS]      (builds the release preset first)
@@ -33,16 +35,23 @@ latitudes=$(awk 'BEGIN { for (i = 0; i < 100; ++i) printf "%.1f\n", 30 + i * 0.4
 [[ $("$cli" "${year[@]}" | wc -l) -eq 36501 ]] || { echo "table.sh: the year table is not 36,500 rows" >&2; exit 1; }
 [[ $("$cli" "${day[@]}" | wc -l) -eq 86401 ]] || { echo "table.sh: the day table is not 86,400 rows" >&2; exit 1; }
 
-now_ns() { date +%s%N; }
-# Runs a command with its output to /dev/null; appends "milliseconds KiB" to a file.
+# The clock in microseconds, read by bash itself (EPOCHREALTIME): no process
+# is started to read it, so none is counted in a run's time.
+now_us() { now=${EPOCHREALTIME/[.,]/}; }
+# Runs a command with its output to /dev/null, timed as hdate is; then once
+# more under /usr/bin/time for its peak memory. Appends "milliseconds KiB"
+# to a file.
 measure() {
   local into=$1
   shift
   local start end
-  start=$(now_ns)
+  now_us
+  start=$now
+  "$@" >/dev/null
+  now_us
+  end=$now
   /usr/bin/time -f %M -o "$tmp/rss" "$@" >/dev/null
-  end=$(now_ns)
-  echo "$(( (end - start) / 1000000 )) $(cat "$tmp/rss")" >>"$into"
+  echo "$(( (end - start) / 1000 )) $(cat "$tmp/rss")" >>"$into"
 }
 hdate_year() {
   local lat
@@ -50,10 +59,12 @@ hdate_year() {
 }
 hdate_ms() {
   local start end
-  start=$(now_ns)
+  now_us
+  start=$now
   hdate_year >/dev/null 2>&1
-  end=$(now_ns)
-  echo $(( (end - start) / 1000000 )) >>"$tmp/hdate"
+  now_us
+  end=$now
+  echo $(( (end - start) / 1000 )) >>"$tmp/hdate"
 }
 
 for round in $(seq "$rounds"); do

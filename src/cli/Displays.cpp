@@ -33,8 +33,11 @@ void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDi
     numbers_ = ReadPressNumbers(typedLatitude_, typedLongitudeDiff_);
 }
 
-bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel) {
+void Displays::StartPlace(std::string_view latitude, std::string_view longitudeDiff) {
     ReadPlace(latitude, longitudeDiff);
+}
+
+bool Displays::StartDay(std::string_view dayLabel) {
     if (!*numbers_) {
         error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
         return false;
@@ -49,9 +52,11 @@ bool Displays::StartDay(std::string_view latitude, std::string_view longitudeDif
     return true;
 }
 
-bool Displays::AtTime(std::string_view time) {
+bool Displays::AtTime(std::string_view time) { return AtClock(ReadClockText(time)); }
+
+bool Displays::AtClock(const ClockFields& clock) {
     if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
-    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, ReadClockText(time), moment_)) {
+    if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
         error_.assign(messages::InputOutOfRange(*failed));
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ClockText.h"
 #include "core/Moment.h"
 #include "core/Press.h"
 
@@ -52,15 +53,19 @@ std::string_view SunKey(std::size_t i);
 // valid until the next call.
 class Displays {
 public:
-    // `dayLabel` must be a label of the date list. False, with Error(), when
-    // a number is out of range.
-    bool StartDay(std::string_view latitude, std::string_view longitudeDiff, std::string_view dayLabel);
+    // The place's two texts, read once for all its days.
+    void StartPlace(std::string_view latitude, std::string_view longitudeDiff);
+    // A day of the place: `dayLabel` must be a label of the date list.
+    // False, with Error(), when a number is out of range.
+    bool StartDay(std::string_view dayLabel);
     const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
     // The moment at this clock text, after StartDay. False, with Error(),
     // when a number is out of range.
     bool AtTime(std::string_view time);
+    // The same for the fields of a clock text, known without reading it.
+    bool AtClock(const ClockFields& clock);
     const TimeCaptionTexts& Times() const { return timeCaptions_; }
     const TimeNumbers& TimeValues() const { return timeValues_; }
     // The sun at the moment: from the latitude as typed (not mirrored), the

@@ -9,18 +9,21 @@ namespace velmira::cli {
 namespace {
 
 // Whether a text is a CSV field as it stands: it holds no comma, no double
-// quote, no CR and no LF. (One flag for each byte, without a branch: written
-// so, the compiler tests many bytes at a time.)
+// quote, no CR and no LF. A short text byte by byte; a longer one each
+// character looked for through it at once, by the C library's memchr, which
+// tests many bytes at a time (and costs more than a few bytes' test to start).
 bool PlainCsvField(std::string_view text) {
-    unsigned char comma = 0, quote = 0, cr = 0, lf = 0;
-    for (const char c : text) {
-        comma |= c == ',';
-        quote |= c == '"';
-        cr |= c == '\r';
-        lf |= c == '\n';
+    constexpr std::size_t kShort = 16;
+    if (text.size() < kShort) {
+        return std::none_of(text.begin(), text.end(),
+                            [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
     }
-    return (comma | quote | cr | lf) == 0;
+    return text.find(',') == std::string_view::npos && text.find('"') == std::string_view::npos &&
+           text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos;
 }
+
+// The end of a CSV row (a string_view: its length known, not counted).
+constexpr std::string_view kCsvRowEnd = "\r\n";
 
 enum class Lead { Comma, None };
 
@@ -58,6 +61,34 @@ void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Com
         AppendCsvField(out, field);
         comma = true;
     }
+}
+
+// "first" + `encoded` + ",field,field...": a row whose middle is already
+// CSV (the fields that every row of a day repeats), copied in one piece and
+// tested at once like AppendCsvFields, the middle left out of the test.
+template <std::size_t N>
+void AppendCsvRow(std::string& out, std::string_view first, std::string_view encoded,
+                  const std::array<std::string_view, N>& rest) {
+    const std::size_t from = out.size();
+    std::size_t size = first.size() + encoded.size();
+    for (const std::string_view field : rest) size += 1 + field.size();
+    out.resize(from + size);
+    char* at = std::copy(first.begin(), first.end(), out.data() + from);
+    at = std::copy(encoded.begin(), encoded.end(), at);
+    const auto restFrom = static_cast<std::size_t>(at - out.data());
+    for (const std::string_view field : rest) at = std::copy(field.begin(), field.end(), at + 1);
+    if (PlainCsvField(first) && PlainCsvField(std::string_view(out).substr(restFrom))) {
+        at = out.data() + restFrom;
+        for (const std::string_view field : rest) {
+            *at = ',';
+            at += 1 + field.size();
+        }
+        return;
+    }
+    out.resize(from);
+    AppendCsvField(out, first);
+    out += encoded;
+    AppendCsvFields(out, rest);
 }
 
 // The fields of a row: those of `first`, then those of `rest`.
@@ -173,21 +204,18 @@ public:
         for (std::size_t i = 0; i < kDayDisplays; ++i) (out += ',') += DayKey(i);
         for (std::size_t i = 0; i < kTimeDisplays; ++i) (out += ',') += TimeKey(i);
         if (sunColumns_) AppendSunHeader(out);
-        out += "\r\n";
-        for (std::size_t i = 0; i < kDayDisplays; ++i) {
-            dayTexts_[i].assign(day[i]);
-            fields_[1 + i] = dayTexts_[i];
-        }
+        out += kCsvRowEnd;
+        // The day's fields are the same in each of its rows: written once.
+        dayFields_.clear();
+        AppendCsvFields(dayFields_, day);
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
                 const SunNumbers& sun) override {
-        fields_[0] = time;
-        std::copy(times.begin(), times.end(), fields_.begin() + 1 + kDayDisplays);
         std::string& out = out_.Text();
-        AppendCsvFields(out, fields_, Lead::None);
+        AppendCsvRow(out, time, dayFields_, times);
         if (sunColumns_) AppendSunFields(out, sun);
-        out += "\r\n";
+        out += kCsvRowEnd;
     }
 
     void End() override {}
@@ -195,8 +223,7 @@ public:
 private:
     OutputBuffer& out_;
     bool sunColumns_;
-    std::array<std::string, kDayDisplays> dayTexts_;                           // the day's captions, kept for its rows
-    std::array<std::string_view, 1 + kDayDisplays + kTimeDisplays> fields_{};  // time, day values, times
+    std::string dayFields_;  // ",field,field..." of the day's captions, kept for its rows
 };
 
 class JsonOneDay : public RowWriter {
@@ -321,7 +348,7 @@ public:
             for (std::size_t i = 0; i < kTimeDisplays; ++i) (header += ',') += TimeKey(i);
             if (shape.sunColumns) AppendSunHeader(header);
         }
-        header += "\r\n";
+        header += kCsvRowEnd;
     }
 
     void Day(const RowNames& names, const DayCaptionTexts& day, const DayNumbers&) override {
@@ -334,7 +361,7 @@ public:
                             Lead::None);
         else
             AppendCsvFields(row, Fields(std::array{names.day, names.latitude, names.longitudeDiff}, day), Lead::None);
-        if (!shape_.times) row += "\r\n";
+        if (!shape_.times) row += kCsvRowEnd;
     }
 
     void Moment(std::string_view time, const TimeCaptionTexts& times, const TimeNumbers&,
@@ -343,7 +370,7 @@ public:
         out += prefix_;
         AppendCsvFields(out, Fields(std::array{time}, times));
         if (shape_.sunColumns) AppendSunFields(out, sun);
-        out += "\r\n";
+        out += kCsvRowEnd;
     }
 
     void End() override {}

@@ -98,14 +98,20 @@ int DayOf(const year_month_day& date) { return static_cast<int>(static_cast<unsi
 
 bool IsLeapDay(const year_month_day& date) { return date.month() == std::chrono::February && DayOf(date) == 29; }
 
-std::string DateText(const year_month_day& date) {
-    std::string text = "0000-00-00";
-    const auto put = [&text](int value, std::size_t at, std::size_t count) {
-        for (std::size_t k = count; k-- > 0; value /= 10) text[at + k] = static_cast<char>('0' + value % 10);
+void WriteDateText(const year_month_day& date, char* ten) {
+    const auto put = [ten](int value, std::size_t at, std::size_t count) {
+        for (std::size_t k = count; k-- > 0; value /= 10) ten[at + k] = static_cast<char>('0' + value % 10);
     };
     put(YearOf(date), 0, 4);
+    ten[4] = '-';
     put(MonthOf(date), 5, 2);
+    ten[7] = '-';
     put(DayOf(date), 8, 2);
+}
+
+std::string DateText(const year_month_day& date) {
+    std::string text(10, '0');
+    WriteDateText(date, text.data());
     return text;
 }
 

@@ -61,6 +61,8 @@ using std::chrono::year_month_day;
 year_month_day Date(int year, int month, int day);
 // "2026-06-21"
 std::string DateText(const year_month_day& date);
+// The same ten characters written at `ten`.
+void WriteDateText(const year_month_day& date, char* ten);
 bool IsLeapDay(const year_month_day& date);
 // The fields as numbers, for the interfaces that take them so.
 int YearOf(const year_month_day& date);

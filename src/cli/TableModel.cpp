@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/Zone.h"
+#include "core/ClockText.h"
 #include "core/DateList.h"
 
 namespace velmira::cli {
@@ -11,22 +12,25 @@ namespace {
 class TableRows : public RowSource {
 public:
     bool StartPlace(std::string_view latitude, std::string_view longitudeDiff) override {
-        latitude_ = latitude;
         longitudeDiff_ = longitudeDiff;
+        displays_.StartPlace(latitude, longitudeDiff);
         return true;
     }
-    bool StartDay(const TableDay& day) override { return displays_.StartDay(latitude_, longitudeDiff_, day.label); }
+    bool StartDay(const TableDay& day) override { return displays_.StartDay(day.label); }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }
-    Moment At(const TableTime& time) override { return displays_.AtTime(time.text) ? Moment::Shown : Moment::Failed; }
+    Moment At(const TableTime& time) override {
+        const bool shown = time.written ? displays_.AtClock(ClockFieldsOf(time.seconds)) : displays_.AtTime(time.text);
+        return shown ? Moment::Shown : Moment::Failed;
+    }
     const TimeCaptionTexts& Times() const override { return displays_.Times(); }
     const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
     SunNumbers SunValues() const override { return displays_.SunValues(); }
     const std::string& Error() const override { return displays_.Error(); }
 
 private:
-    std::string_view latitude_, longitudeDiff_;
+    std::string_view longitudeDiff_;
     Displays displays_;
 };
 

@@ -14,9 +14,9 @@ enum class LoopEnd { Done, Stopped, Failed };
 
 // The label of a date in the window's list, and "29-FEB" for the day the
 // list has not.
-std::string DayLabelOf(const year_month_day& date) {
+std::string_view DayLabelOf(const year_month_day& date) {
     if (IsLeapDay(date)) return "29-FEB";
-    return std::string(DateLabel(MonthOf(date), DayOf(date)));
+    return DateLabel(MonthOf(date), DayOf(date));
 }
 
 // Calls each(day) for each day of the span, while it returns true; false
@@ -28,9 +28,9 @@ bool ForEachDay(const DaySpan& days, Each&& each) {
     for (std::chrono::sys_days at{*days.from}; at <= last; at += std::chrono::days{1}) {
         const year_month_day date{at};
         if (days.skipLeapDay && IsLeapDay(date)) continue;
-        const std::string label = DayLabelOf(date);
-        const std::string text = DateText(date);
-        if (!each(TableDay{label, &date, text})) return false;
+        char text[10];
+        WriteDateText(date, text);
+        if (!each(TableDay{DayLabelOf(date), &date, std::string_view(text, sizeof text)})) return false;
     }
     return true;
 }
@@ -44,7 +44,7 @@ public:
         if (!span_.range) return {span_.oneText, span_.oneSeconds};
         const int seconds = span_.range->At(k);
         WriteClockText(seconds, text_);
-        return {std::string_view(text_, sizeof text_), seconds};
+        return {std::string_view(text_, sizeof text_), seconds, true};
     }
 
 private:

@@ -23,10 +23,13 @@ struct TableDay {
 };
 
 // The clock time of a moment: its text as the rows show it, and its
-// seconds since midnight.
+// seconds since midnight. `written`: the text is the "hh:mm:ss" of the
+// seconds, so its fields are known without reading it; otherwise it is a
+// text as given, to be read.
 struct TableTime {
     std::string_view text;
     int seconds = 0;
+    bool written = false;
 };
 
 // What the rows of a model come from. The captions and values stay valid

@@ -9,16 +9,23 @@
 namespace velmira {
 namespace {
 
+// A whole number below 1e15 as itself: its truncation, which is defined
+// there, gives it back; nothing for any other value.
+std::optional<long long> WholeValue(double value) {
+    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value) {
+        return static_cast<long long>(value);
+    }
+    return std::nullopt;
+}
+
 // A clock field as the echo shows it: two-digit zero fill of its value.
 void PutEchoPart(CaptionText& out, bool present, double value) {
     if (!present) {
         out.Append("0");
         return;
     }
-    // A whole number below 1e15: its truncation, which is defined there,
-    // gives it back.
-    if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value) {
-        PutZeroFill(out, static_cast<long long>(value));
+    if (const std::optional<long long> whole = WholeValue(value)) {
+        PutZeroFill(out, *whole);
         return;
     }
     char buf[32];
@@ -46,7 +53,21 @@ ClockFields ReadClockText(std::string_view text) {
     return f;
 }
 
+ClockFields ClockFieldsOf(int secondsOfDay) {
+    return ClockFields{true, static_cast<double>(secondsOfDay / 3600), static_cast<double>(secondsOfDay / 60 % 60),
+                       static_cast<double>(secondsOfDay % 60)};
+}
+
 void PutClockEcho(CaptionText& out, const ClockFields& fields) {
+    // Three whole fields (a tick's usual reading): their zero fills joined
+    // by ":" in one piece, as PutEchoPart writes each.
+    const std::optional<long long> hours = WholeValue(fields.hours);
+    const std::optional<long long> minutes = WholeValue(fields.minutes);
+    const std::optional<long long> seconds = WholeValue(fields.seconds);
+    if (fields.present && hours && minutes && seconds) {
+        PutClock(out, *hours, *minutes, *seconds);
+        return;
+    }
     PutEchoPart(out, fields.present, fields.hours);
     out.Append(":");
     PutEchoPart(out, fields.present, fields.minutes);

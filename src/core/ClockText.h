@@ -30,6 +30,9 @@ struct ClockFields {
     double seconds = 0;
 };
 ClockFields ReadClockText(std::string_view text);
+// The fields that ReadClockText reads from the "hh:mm:ss" text of a second
+// of the day (0..86399), without writing and reading the text.
+ClockFields ClockFieldsOf(int secondsOfDay);
 
 // The clock echo of Label1: the fields as read, each zero-filled, joined by
 // ":". Kept rule EchoOfAnotherLength: absent fields show a single "0" each,

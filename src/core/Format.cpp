@@ -1,6 +1,7 @@
 #include "core/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -59,15 +60,31 @@ long long WrapDay(long long hh) {
 // The longest zero-filled whole part: "0" and the 20 characters of -2^63.
 constexpr std::size_t kLongestPart = 21;
 
-// Writes the zero fill of a whole number at `at`; returns the end.
-char* PutZeroFilled(char* at, long long part) {
-    if (part >= 0 && part < 100) {
-        *at++ = static_cast<char>('0' + part / 10);
-        *at++ = static_cast<char>('0' + part % 10);
-        return at;
-    }
+// The zero fill of a whole number outside 0..99, at `at`; returns the end.
+[[gnu::noinline]] char* PutLongZeroFilled(char* at, long long part) {
     if (part < 10) *at++ = '0';
     return std::to_chars(at, at + (kLongestPart - 1), part).ptr;  // at most 20 characters, the sign included
+}
+
+// Writes the zero fill of a whole number at `at`; returns the end. (The
+// usual two digits small enough to be written in place by the caller.)
+inline char* PutZeroFilled(char* at, long long part) {
+    // "00" to "99", the two digits of each whole number below 100.
+    static constexpr auto kTwoDigits = [] {
+        std::array<char, 200> digits{};
+        for (std::size_t n = 0; n < 100; ++n) {
+            digits[2 * n] = static_cast<char>('0' + n / 10);
+            digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return digits;
+    }();
+    if (part >= 0 && part < 100) {
+        const auto n = static_cast<std::size_t>(part);
+        *at++ = kTwoDigits[2 * n];
+        *at++ = kTwoDigits[2 * n + 1];
+        return at;
+    }
+    return PutLongZeroFilled(at, part);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/SolarTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
@@ -394,11 +395,22 @@ constinit const std::array<SolarRow, 365> SolarTable{{
 
 namespace {
 
+// A hash of a label (FNV-1a): labels are a few characters, for which the
+// standard library's hash of a text costs more than the rest of a look-up.
+struct LabelHash {
+    std::size_t operator()(std::string_view label) const {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : label) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return static_cast<std::size_t>(hash);
+    }
+};
+using LabelIndex = std::unordered_map<std::string_view, std::size_t, LabelHash>;
+
 // The first row of each label (1..365), by label: a day-value table looks
 // its row up by label for every place and day.
-const std::unordered_map<std::string_view, std::size_t>& RowsByLabel() {
-    static const std::unordered_map<std::string_view, std::size_t> index = [] {
-        std::unordered_map<std::string_view, std::size_t> rows;
+const LabelIndex& RowsByLabel() {
+    static const LabelIndex index = [] {
+        LabelIndex rows;
         for (std::size_t k = 1; k <= SolarTable.size(); ++k) rows.try_emplace(SolarTable[k - 1].Label, k);
         return rows;
     }();
