@@ -11,6 +11,7 @@
 #include "cli/Table.h"
 #include "cli/Zone.h"
 #include "dial/Years.h"
+#include "ephemeris/PreciseModel.h"
 
 namespace velmira::cli {
 namespace {
@@ -200,15 +201,10 @@ namespace {
 // offset on 1 January of the year (the ephemeris's, or this year).
 std::optional<double> LongitudeDiffOf(const DialOptions& o, int year, double& offsetSeconds) {
     if (o.longitudeDiff) return *o.longitudeDiff;
-    const std::optional<int> offset = StandardOffsetOn(o.zone, std::chrono::year{year} / std::chrono::January / 1);
+    const std::optional<int> offset = StandardOffsetOnDate(o.zone, std::chrono::year{year} / std::chrono::January / 1);
     if (!offset) return std::nullopt;
     offsetSeconds = *offset;
-    // The short way round, as for the tables: a zone more than 12 hours
-    // from the longitude reckons from a meridian a whole turn away.
-    double diff = *o.longitude - *offset / 240.0;
-    if (diff > 180) diff -= 360 * std::ceil((diff - 180) / 360);
-    if (diff < -180) diff += 360 * std::ceil((-180 - diff) / 360);
-    return diff;
+    return ephemeris::ShortLongitudeDiff(*o.longitude, *offset);
 }
 
 // By default the foot stands where the shadow at true noon of an equinox

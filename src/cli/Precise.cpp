@@ -102,7 +102,7 @@ public:
 
     bool StartDay(const TableDay& day) override {
         date_ = *day.date;
-        const std::optional<int> offset = StandardOffsetOn(zone_, date_);
+        const std::optional<int> offset = StandardOffsetOnDate(zone_, date_);
         if (!offset) return Fail(NoEphemerisMessage(date_));
         if (!displays_->StartDate(date_, *offset)) return Fail(displays_->Error());
         longitudeDiff_ = LongitudeDiffText(longitude_, *offset);
@@ -219,7 +219,7 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
         return Refusal{kExitBadInput, std::string(options.dateFrom ? "--date-from" : "--date") + ": " +
                                           DateText(first) + " è prima dell'anno 1, il primo che i fusi orari trattano"};
     }
-    const std::optional<int> firstOffset = StandardOffsetOn(options.zone, first);
+    const std::optional<int> firstOffset = StandardOffsetOnDate(options.zone, first);
     if (!firstOffset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
     const int oneSeconds = options.time ? ClockSecondsOf(*options.time) : 0;
     if (options.time && !options.dateFrom) {
@@ -233,7 +233,7 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
     // unless the zone changed its standard time in between.
     plan.longitudeDiffWidth = std::max(
         LongitudeDiffText(*options.longitude, *firstOffset).size(),
-        LongitudeDiffText(*options.longitude, StandardOffsetOn(options.zone, last).value_or(*firstOffset)).size());
+        LongitudeDiffText(*options.longitude, StandardOffsetOnDate(options.zone, last).value_or(*firstOffset)).size());
     plan.days = DaySpan{{}, first, last, options.dateFrom.has_value(), false};
     plan.times.any = options.time || options.range || options.now;
     plan.times.range = options.range;

@@ -74,7 +74,7 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
     plan.longitudeDiffs = PlaceAxis{options.longitudeDiff, options.longitudeDiffs};
     if (options.longitude) {
         const year_month_day first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : today->date;
-        const std::optional<int> offset = StandardOffsetOn(options.zone, first);
+        const std::optional<int> offset = StandardOffsetOnDate(options.zone, first);
         if (!offset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
         plan.longitudeDiffs.text = LongitudeDiffText(*options.longitude, *offset);
     }

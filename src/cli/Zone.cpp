@@ -7,10 +7,6 @@
 
 namespace velmira::cli {
 
-std::optional<int> StandardOffsetOn(std::string_view zone, const year_month_day& date) {
-    return StandardOffsetOnDate(zone, date);
-}
-
 // 15 degrees to the hour (240 seconds of time to the degree), in decimal:
 // exact for an offset of a whole number of 3 seconds (every zone's today),
 // to the nearest billionth of a degree otherwise. A zone more than 12

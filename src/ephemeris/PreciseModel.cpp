@@ -17,17 +17,16 @@ double MeridianDiff(const Place& place, double standardOffsetSeconds) {
     return place.Longitude - standardOffsetSeconds / kSecondsOfTimePerDegree;
 }
 
-// The same taken the short way round (-180..180): a zone more than 12 hours
-// from the place's longitude (Pacific/Kiritimati, +14 at 157.4 W) reckons
-// from the meridian a whole turn away.
-double LongitudeDiff(const Place& place, double standardOffsetSeconds) {
-    const double diff = MeridianDiff(place, standardOffsetSeconds);
-    if (std::fabs(diff) <= 180) return diff;
-    const double meridian = standardOffsetSeconds / kSecondsOfTimePerDegree;
-    return place.Longitude - (meridian + (diff > 0 ? 360 : -360));
-}
-
 }  // namespace
+
+// A zone more than 12 hours from the place's longitude (Pacific/Kiritimati,
+// +14 at 157.4 W) reckons from the meridian a whole turn away.
+double ShortLongitudeDiff(double longitude, double standardOffsetSeconds) {
+    const double meridian = standardOffsetSeconds / kSecondsOfTimePerDegree;
+    const double diff = longitude - meridian;
+    if (std::fabs(diff) <= 180) return diff;
+    return longitude - (meridian + (diff > 0 ? 360 : -360));
+}
 
 template <typename ZoneHours>
 std::optional<SunInstants> PreciseModel::TransitWithin(JulianDate midnight, double offsetHours, ZoneHours zoneHours) {
@@ -60,7 +59,7 @@ std::optional<PreciseDay> PreciseModel::DayOn(std::chrono::year_month_day date, 
     PreciseDay day;
     day.Declination = events->Declination;
     day.EquationOfTime = events->EquationOfTime;
-    day.LongitudeDiff = LongitudeDiff(days_.PlaceOf(), standardOffsetSeconds);
+    day.LongitudeDiff = ShortLongitudeDiff(days_.PlaceOf().Longitude, standardOffsetSeconds);
     day.LongitudeCorrection = kMinutesOfTimePerDegree * day.LongitudeDiff;
     day.Transit = zoneHours(events->Transit);
     if (events->Rise) day.Sunrise = zoneHours(*events->Rise);

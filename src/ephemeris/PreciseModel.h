@@ -65,6 +65,12 @@ struct PreciseReading {
     PreciseMoment Moment;
 };
 
+// Given a longitude (degrees, east positive) and a zone's standard offset
+// (standard time minus UTC, seconds), returns the longitude less the zone's
+// standard meridian (15 degrees an hour), taken the short way round:
+// -180..180 degrees.
+double ShortLongitudeDiff(double longitude, double standardOffsetSeconds);
+
 // The model for one place and one horizon. The events of each day are
 // searched once and kept for the next calls (the last few days), so a table
 // of many times of a day, or of a range of days, searches each day once.

@@ -413,20 +413,28 @@ long long StandardOffset(const ZoneData& zone, const Period& in) {
     return standard;
 }
 
-// The periods whose wall clock shows `local` (seconds since 1970 of the
-// wall clock): none when the clocks skip it, two when they repeat it.
-std::vector<Period> PeriodsShowing(const ZoneData& zone, long long local) {
-    // Offsets stay within a day and two hours of UTC: the periods of the
-    // instants a day and a bit either side hold every reading of `local`.
+// Calls `visit` with each period in force within a day and a bit of
+// `local` (seconds since 1970 of a wall clock), in order: offsets stay
+// within a day and two hours of UTC, so these hold every reading of `local`.
+template <typename Visit>
+void ForPeriodsNear(const ZoneData& zone, long long local, Visit&& visit) {
     constexpr long long kReach = 26 * kSecondsPerHour;
-    std::vector<Period> found;
     Period p = zone.PeriodAt(local - kReach);
     for (int i = 0; i < 16; ++i) {
-        const long long utc = local - p.Offset;
-        if (utc >= p.Begin && utc < p.End) found.push_back(p);
+        visit(p);
         if (p.End == kNever || p.End > local + kReach) break;
         p = zone.PeriodAt(p.End);
     }
+}
+
+// The periods whose wall clock shows `local`: none when the clocks skip
+// it, two when they repeat it.
+std::vector<Period> PeriodsShowing(const ZoneData& zone, long long local) {
+    std::vector<Period> found;
+    ForPeriodsNear(zone, local, [&](const Period& p) {
+        const long long utc = local - p.Offset;
+        if (utc >= p.Begin && utc < p.End) found.push_back(p);
+    });
     return found;
 }
 
@@ -434,14 +442,10 @@ std::vector<Period> PeriodsShowing(const ZoneData& zone, long long local) {
 // PeriodsShowing finds in none): the last one whose end the reading has
 // passed.
 std::optional<Period> PeriodBeforeSkip(const ZoneData& zone, long long local) {
-    constexpr long long kReach = 26 * kSecondsPerHour;
     std::optional<Period> before;
-    Period p = zone.PeriodAt(local - kReach);
-    for (int i = 0; i < 16; ++i) {
+    ForPeriodsNear(zone, local, [&](const Period& p) {
         if (p.End != kNever && local - p.Offset >= p.End) before = p;
-        if (p.End == kNever || p.End > local + kReach) break;
-        p = zone.PeriodAt(p.End);
-    }
+    });
     return before;
 }
 
