@@ -2,24 +2,59 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "core/Captions.h"
 
 namespace velmira::cli {
 namespace {
 
+// Sixteen bytes, tested all at once (GCC's and Clang's vector extension,
+// SSE2 on x86-64).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+// Whether sixteen bytes hold a comma, a double quote, a CR or an LF.
+bool HasCsvSpecial(const Bytes16& bytes) {
+    const auto found = (bytes == ',') | (bytes == '"') | (bytes == '\r') | (bytes == '\n');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
 // Whether a text is a CSV field as it stands: it holds no comma, no double
-// quote, no CR and no LF. A short text byte by byte; a longer one each
-// character looked for through it at once, by the C library's memchr, which
-// tests many bytes at a time (and costs more than a few bytes' test to start).
+// quote, no CR and no LF. Tested sixteen bytes at a time, the last few
+// padded with zero bytes (none of the four).
 bool PlainCsvField(std::string_view text) {
-    constexpr std::size_t kShort = 16;
-    if (text.size() < kShort) {
-        return std::none_of(text.begin(), text.end(),
-                            [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    const char* at = text.data();
+    std::size_t left = text.size();
+    Bytes16 bytes;
+    for (; left >= sizeof bytes; at += sizeof bytes, left -= sizeof bytes) {
+        std::memcpy(&bytes, at, sizeof bytes);
+        if (HasCsvSpecial(bytes)) return false;
     }
-    return text.find(',') == std::string_view::npos && text.find('"') == std::string_view::npos &&
-           text.find('\r') == std::string_view::npos && text.find('\n') == std::string_view::npos;
+    bytes = Bytes16{};
+    std::memcpy(&bytes, at, left);
+    return !HasCsvSpecial(bytes);
+}
+
+// Copies a field to `at`; returns the end. A field of up to sixteen
+// characters (nearly every caption) as two copies of fixed size that
+// overlap, which the compiler makes a few moves, rather than a call of the
+// C library's memcpy for a length it cannot know.
+char* CopyField(std::string_view field, char* at) {
+    const char* from = field.data();
+    const std::size_t n = field.size();
+    if (n >= 8 && n <= 16) {
+        std::memcpy(at, from, 8);
+        std::memcpy(at + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(at, from, 4);
+        std::memcpy(at + n - 4, from + n - 4, 4);
+    } else if (n > 0) {
+        std::memcpy(at, from, n);
+    }
+    return at + n;
 }
 
 // The end of a CSV row (a string_view: its length known, not counted).
@@ -41,7 +76,7 @@ void AppendCsvFields(std::string& out, const auto& fields, Lead lead = Lead::Com
     char* at = out.data() + from;
     bool comma = lead == Lead::Comma;
     for (const std::string_view field : fields) {
-        at = std::copy(field.begin(), field.end(), at + (comma ? 1 : 0));
+        at = CopyField(field, at + (comma ? 1 : 0));
         comma = true;
     }
     if (PlainCsvField(std::string_view(out).substr(from))) {
@@ -73,10 +108,10 @@ void AppendCsvRow(std::string& out, std::string_view first, std::string_view enc
     std::size_t size = first.size() + encoded.size();
     for (const std::string_view field : rest) size += 1 + field.size();
     out.resize(from + size);
-    char* at = std::copy(first.begin(), first.end(), out.data() + from);
+    char* at = CopyField(first, out.data() + from);
     at = std::copy(encoded.begin(), encoded.end(), at);
     const auto restFrom = static_cast<std::size_t>(at - out.data());
-    for (const std::string_view field : rest) at = std::copy(field.begin(), field.end(), at + 1);
+    for (const std::string_view field : rest) at = CopyField(field, at + 1);
     if (PlainCsvField(first) && PlainCsvField(std::string_view(out).substr(restFrom))) {
         at = out.data() + restFrom;
         for (const std::string_view field : rest) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/DateList.h"
+#include "core/Format.h"
 
 namespace velmira::cli {
 namespace {
@@ -137,17 +138,7 @@ std::uint64_t DayCount(const year_month_day& from, const year_month_day& to) {
 bool HasLeapDay(const year_month_day& from, const year_month_day& to) { return LeapDaysBetween(from, to) > 0; }
 
 void WriteClockText(int secondsOfDay, char* eight) {
-    const int hours = secondsOfDay / 3600;
-    const int minutes = secondsOfDay / 60 % 60;
-    const int seconds = secondsOfDay % 60;
-    eight[0] = static_cast<char>('0' + hours / 10);
-    eight[1] = static_cast<char>('0' + hours % 10);
-    eight[2] = ':';
-    eight[3] = static_cast<char>('0' + minutes / 10);
-    eight[4] = static_cast<char>('0' + minutes % 10);
-    eight[5] = ':';
-    eight[6] = static_cast<char>('0' + seconds / 10);
-    eight[7] = static_cast<char>('0' + seconds % 10);
+    WriteClockDigits(eight, secondsOfDay / 3600, secondsOfDay / 60 % 60, secondsOfDay % 60);
 }
 
 }  // namespace velmira::cli

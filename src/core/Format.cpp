@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -15,21 +16,29 @@ namespace {
 
 [[noreturn]] void TooLarge() { throw NumberError("a whole part too large to be shown"); }
 
-// floor(x) as a whole number. Any finite value whose floor a 64-bit integer
-// holds is shown with all its digits; nothing larger can be converted.
-long long WholePart(double x) {
+// -2^63 and 2^63, exact doubles: the range of a 64-bit whole number.
+constexpr double kWholeLimit = 9223372036854775808.0;
+
+// WholePart of a value outside [0, 2^63).
+[[gnu::noinline]] long long OtherWholePart(double x) {
     if (!std::isfinite(x)) {
         throw NumberError("a value to be shown is not finite");
     }
-    // -2^63 and 2^63 are exact doubles, and floor(x) lies in [-2^63, 2^63)
-    // exactly when x does; there the conversion, which truncates, is
-    // defined. The truncation is the floor but for a negative x with a
-    // fraction, one above it (the same whole number as std::floor gives,
-    // without its slower rounding).
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!(x >= -kLimit && x < kLimit)) TooLarge();
+    // floor(x) lies in [-2^63, 2^63) exactly when x does; there the
+    // conversion, which truncates, is defined. For a negative x with a
+    // fraction the truncation is one above the floor (the same whole number
+    // as std::floor gives, without its slower rounding).
+    if (!(x >= -kWholeLimit && x < kWholeLimit)) TooLarge();
     const auto whole = static_cast<long long>(x);
     return static_cast<double>(whole) > x ? whole - 1 : whole;
+}
+
+// floor(x) as a whole number. Any finite value whose floor a 64-bit integer
+// holds is shown with all its digits; nothing larger can be converted. A
+// value in [0, 2^63) (the usual case, and never a NaN) converts by
+// truncation, which is its floor.
+inline long long WholePart(double x) {
+    return x >= 0 && x < kWholeLimit ? static_cast<long long>(x) : OtherWholePart(x);
 }
 
 // Whole hours that are wrapped into 0..23: held in the signed 32-bit range.
@@ -51,6 +60,7 @@ long long Sixtieths(double x) {
 }
 
 long long WrapDay(long long hh) {
+    if (hh >= 0 && hh < 24) return hh;
     // floor modulo: hh - 24 * floor(hh / 24)
     long long q = hh / 24;
     if (hh % 24 != 0 && hh < 0) --q;
@@ -66,9 +76,10 @@ constexpr std::size_t kLongestPart = 21;
     return std::to_chars(at, at + (kLongestPart - 1), part).ptr;  // at most 20 characters, the sign included
 }
 
-// Writes the zero fill of a whole number at `at`; returns the end. (The
-// usual two digits small enough to be written in place by the caller.)
-inline char* PutZeroFilled(char* at, long long part) {
+bool IsTwoDigits(long long part) { return part >= 0 && part < 100; }
+
+// The two digits of a whole number in 0..99 at `at`; returns the end.
+inline char* PutTwoDigits(char* at, long long part) {
     // "00" to "99", the two digits of each whole number below 100.
     static constexpr auto kTwoDigits = [] {
         std::array<char, 200> digits{};
@@ -78,13 +89,23 @@ inline char* PutZeroFilled(char* at, long long part) {
         }
         return digits;
     }();
-    if (part >= 0 && part < 100) {
-        const auto n = static_cast<std::size_t>(part);
-        *at++ = kTwoDigits[2 * n];
-        *at++ = kTwoDigits[2 * n + 1];
-        return at;
-    }
-    return PutLongZeroFilled(at, part);
+    std::memcpy(at, &kTwoDigits[2 * static_cast<std::size_t>(part)], 2);
+    return at + 2;
+}
+
+// "hh:mm:ss" of three whole numbers in 0..99 at `at`; returns the end.
+inline char* PutClockDigits(char* at, long long hh, long long mm, long long ss) {
+    at = PutTwoDigits(at, hh);
+    *at++ = ':';
+    at = PutTwoDigits(at, mm);
+    *at++ = ':';
+    return PutTwoDigits(at, ss);
+}
+
+// Writes the zero fill of a whole number at `at`; returns the end. (The
+// usual two digits small enough to be written in place by the caller.)
+inline char* PutZeroFilled(char* at, long long part) {
+    return IsTwoDigits(part) ? PutTwoDigits(at, part) : PutLongZeroFilled(at, part);
 }
 
 }  // namespace
@@ -93,7 +114,14 @@ void CaptionText::TooLong() { throw std::length_error("a caption longer than its
 
 void PutZeroFill(CaptionText& out, long long part) { out.GrowTo(PutZeroFilled(out.Room(kLongestPart), part)); }
 
+void WriteClockDigits(char* eight, long long hh, long long mm, long long ss) { PutClockDigits(eight, hh, mm, ss); }
+
 void PutClock(CaptionText& out, long long hh, long long mm, long long ss) {
+    if (IsTwoDigits(hh) && IsTwoDigits(mm) && IsTwoDigits(ss)) {
+        // The usual clock, eight characters.
+        out.GrowTo(PutClockDigits(out.Room(8), hh, mm, ss));
+        return;
+    }
     char* at = PutZeroFilled(out.Room(3 * kLongestPart + 2), hh);
     *at++ = ':';
     at = PutZeroFilled(at, mm);

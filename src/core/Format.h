@@ -58,6 +58,8 @@ void PutSeconds(CaptionText& out, double r);
 void PutSixtieths(CaptionText& out, double v);
 // The clock join of three whole numbers, each zero-filled.
 void PutClock(CaptionText& out, long long hh, long long mm, long long ss);
+// The eight characters "hh:mm:ss" of three whole numbers each in 0..99.
+void WriteClockDigits(char* eight, long long hh, long long mm, long long ss);
 // Appends the zero fill of a whole number.
 void PutZeroFill(CaptionText& out, long long part);
 
