@@ -26,6 +26,7 @@ std::string_view SunKey(std::size_t i) {
 
 void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
     if (numbers_ && latitude == latitude_ && longitudeDiff == longitudeDiff_) return;
+    if (longitudeDiff != longitudeDiff_) keptDates_.clear();
     latitude_.assign(latitude);
     longitudeDiff_.assign(longitudeDiff);
     ToCoreLineBreaks(latitude, typedLatitude_);
@@ -37,12 +38,28 @@ void Displays::StartPlace(std::string_view latitude, std::string_view longitudeD
     ReadPlace(latitude, longitudeDiff);
 }
 
-bool Displays::StartDay(std::string_view dayLabel) {
+const PressedDate& Displays::DatePress(std::string_view dayLabel, std::size_t dayIndex, double longitudeDiff) {
+    if (dayIndex >= kKeptDates) {
+        PressDateInto(SolarDay{}, longitudeDiff, dayLabel, datePress_);
+        return datePress_;
+    }
+    if (keptDates_.size() <= dayIndex) keptDates_.resize(dayIndex + 1);
+    KeptDate& kept = keptDates_[dayIndex];
+    if (kept.label.empty() || kept.label != dayLabel) {
+        PressDateInto(SolarDay{}, longitudeDiff, dayLabel, kept.press);
+        kept.label.assign(dayLabel);
+    }
+    return kept.press;
+}
+
+bool Displays::StartDay(std::string_view dayLabel, std::size_t dayIndex) {
     if (!*numbers_) {
         error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
         return false;
     }
-    if (const std::optional<PressFailure> failure = PressInto(SolarDay{}, numbers_->value(), dayLabel, press_)) {
+    const PressNumbers& numbers = numbers_->value();
+    const PressedDate& date = DatePress(dayLabel, dayIndex, numbers.LongitudeDiff);
+    if (const std::optional<PressFailure> failure = PressAtLatitude(date, numbers.Latitude, press_)) {
         error_.assign(messages::InputOutOfRange(failure->FailedInput));
         return false;
     }

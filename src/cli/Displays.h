@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ClockText.h"
 #include "core/Moment.h"
@@ -55,9 +56,11 @@ class Displays {
 public:
     // The place's two texts, read once for all its days.
     void StartPlace(std::string_view latitude, std::string_view longitudeDiff);
-    // A day of the place: `dayLabel` must be a label of the date list.
+    // A day of the place: `dayLabel` must be a label of the date list;
+    // `dayIndex` its place among the days that each place of a table goes
+    // over (what depends on the day alone is kept by it for the next place).
     // False, with Error(), when a number is out of range.
-    bool StartDay(std::string_view dayLabel);
+    bool StartDay(std::string_view dayLabel, std::size_t dayIndex = 0);
     const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
@@ -79,12 +82,23 @@ private:
     // The place's two texts read as numbers, again only when they differ
     // from the last.
     void ReadPlace(std::string_view latitude, std::string_view longitudeDiff);
+    // The part of the day's press that depends on the date and the
+    // longitude difference alone: kept for the days of a table, by their
+    // place, while the longitude difference stays, for up to kKeptDates.
+    const PressedDate& DatePress(std::string_view dayLabel, std::size_t dayIndex, double longitudeDiff);
 
     // The two texts as given, as the window's boxes hand them over, and
     // their numbers.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
     std::optional<Outcome<PressNumbers, PressFailure>> numbers_;
     PressTexts press_;
+    static constexpr std::size_t kKeptDates = 1024;
+    struct KeptDate {
+        std::string label;  // empty until kept
+        PressedDate press;
+    };
+    std::vector<KeptDate> keptDates_;
+    PressedDate datePress_;               // of a day past the kept ones
     std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
     MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};

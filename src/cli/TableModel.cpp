@@ -16,7 +16,7 @@ public:
         displays_.StartPlace(latitude, longitudeDiff);
         return true;
     }
-    bool StartDay(const TableDay& day) override { return displays_.StartDay(day.label); }
+    bool StartDay(const TableDay& day) override { return displays_.StartDay(day.label, day.index); }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }

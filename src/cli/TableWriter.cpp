@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "cli/Exit.h"
 #include "core/DateList.h"
@@ -19,21 +20,52 @@ std::string_view DayLabelOf(const year_month_day& date) {
     return DateLabel(MonthOf(date), DayOf(date));
 }
 
-// Calls each(day) for each day of the span, while it returns true; false
-// when it stopped.
-template <class Each>
-bool ForEachDay(const DaySpan& days, Each&& each) {
-    if (!days.from) return each(TableDay{days.label, nullptr, {}});
-    const std::chrono::sys_days last{*days.to};
-    for (std::chrono::sys_days at{*days.from}; at <= last; at += std::chrono::days{1}) {
-        const year_month_day date{at};
-        if (days.skipLeapDay && IsLeapDay(date)) continue;
-        char text[10];
-        WriteDateText(date, text);
-        if (!each(TableDay{DayLabelOf(date), &date, std::string_view(text, sizeof text)})) return false;
+// The days of a span, as each place of a table goes over them: worked out
+// on the first pass and kept for the next ones, up to kKeptDays of them
+// (a few years; the rest are worked out again on each pass).
+class DayList {
+public:
+    explicit DayList(const DaySpan& days) : days_(days) {}
+
+    // Calls each(day) for each day of the span, while it returns true;
+    // false when it stopped.
+    template <class Each>
+    bool ForEach(Each&& each) {
+        if (!days_.from) return each(TableDay{days_.label, nullptr, {}, 0});
+        const std::chrono::sys_days last{*days_.to};
+        std::size_t index = 0;
+        for (std::chrono::sys_days at{*days_.from}; at <= last; at += std::chrono::days{1}) {
+            if (index < kept_.size()) {
+                // A kept day stands for its date: the leap days skipped are not kept.
+                const KeptDay& day = kept_[index];
+                at = day.at;
+                if (!each(TableDay{day.label, &day.date, std::string_view(day.text, sizeof day.text), index++}))
+                    return false;
+                continue;
+            }
+            const year_month_day date{at};
+            if (days_.skipLeapDay && IsLeapDay(date)) continue;
+            KeptDay day{at, date, DayLabelOf(date), {}};
+            WriteDateText(date, day.text);
+            if (kept_.size() == index && index < kKeptDays) kept_.push_back(day);
+            if (!each(TableDay{day.label, &day.date, std::string_view(day.text, sizeof day.text), index++}))
+                return false;
+        }
+        return true;
     }
-    return true;
-}
+
+private:
+    static constexpr std::size_t kKeptDays = 4096;
+    struct KeptDay {
+        std::chrono::sys_days at;
+        year_month_day date;
+        std::string_view label;
+        char text[10];
+    };
+
+    const DaySpan& days_;
+    std::vector<KeptDay> kept_;
+};
 
 // The clock times of a day, one after another.
 class Times {
@@ -78,7 +110,7 @@ bool WidenOverTheDay(const TablePlan& plan, RowSource& source, TimeWidths& width
     const std::string latitude = plan.latitudes.TextAt(0);
     const std::string longitudeDiff = plan.longitudeDiffs.TextAt(0);
     if (!source.StartPlace(latitude, longitudeDiff)) return false;
-    return ForEachDay(plan.days, [&](const TableDay& day) {
+    return DayList(plan.days).ForEach([&](const TableDay& day) {
         if (!source.StartDay(day)) return false;
         Times times(plan.times);
         for (int k = 0; k < times.Count(); ++k) {
@@ -94,7 +126,7 @@ bool WidenOverTheDay(const TablePlan& plan, RowSource& source, TimeWidths& width
 class RowLoop {
 public:
     RowLoop(const TablePlan& plan, RowSource& source, OutputBuffer& buffer, RowWriter& writer)
-        : plan_(plan), source_(source), buffer_(buffer), writer_(writer) {}
+        : plan_(plan), source_(source), buffer_(buffer), writer_(writer), days_(plan.days) {}
 
     LoopEnd Run() {
         for (std::uint64_t i = 0; i < plan_.latitudes.Count() && outcome_ == LoopEnd::Done; ++i) {
@@ -102,7 +134,7 @@ public:
             for (std::uint64_t j = 0; j < plan_.longitudeDiffs.Count() && outcome_ == LoopEnd::Done; ++j) {
                 longitudeDiff_ = plan_.longitudeDiffs.TextAt(j);
                 if (!source_.StartPlace(latitude_, longitudeDiff_)) return LoopEnd::Failed;
-                ForEachDay(plan_.days, [this](const TableDay& day) { return Day(day); });
+                days_.ForEach([this](const TableDay& day) { return Day(day); });
             }
         }
         return outcome_;
@@ -144,6 +176,7 @@ private:
     RowSource& source_;
     OutputBuffer& buffer_;
     RowWriter& writer_;
+    DayList days_;
     std::string latitude_, longitudeDiff_;
     LoopEnd outcome_ = LoopEnd::Done;
 };

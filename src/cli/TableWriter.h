@@ -15,11 +15,13 @@
 namespace velmira::cli {
 
 // A day of a table: its label in the window's list ("21-GIU", "29-FEB"),
-// and its date when the days are dates.
+// its date when the days are dates, and its place among the table's days
+// (0 for the first), the same at every place of the table.
 struct TableDay {
     std::string_view label;
     const year_month_day* date = nullptr;
     std::string_view dateText;  // "2026-06-21", or empty
+    std::size_t index = 0;
 };
 
 // The clock time of a moment: its text as the rows show it, and its

@@ -30,6 +30,7 @@ template <class Put>
 void Set(PressTexts& result, DayValue value, std::optional<double> number, Put&& put) {
     const auto i = static_cast<std::size_t>(value);
     result.Values[i] = number;
+    result.Captions[i].Clear();
     put(result.Captions[i]);
 }
 
@@ -44,7 +45,9 @@ void ShowDayValues(PressTexts& result, const SolarRow& row) {
 }
 
 // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
-void ShowSunEvents(PressTexts& result) {
+// The transit, the same at every latitude, was shown by ShowTransit; it
+// stays unless the sun does not rise.
+void ShowSunEvents(PressTexts& result, const TransitShown& transit) {
     const SolarDay& day = result.Day;
     if (!day.SunEventsDefined) {
         for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
@@ -52,12 +55,25 @@ void ShowSunEvents(PressTexts& result) {
         }
         return;
     }
+    if (transit.Failed) throw NumberError("the transit is out of range");
     const auto event = [&](DayValue value, double hours) {
         Set(result, value, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
     };
     event(DayValue::Sunrise, ZoneHours(day.SunriseSolar, day.LongitudeDiff, day.EquationOfTime));
-    event(DayValue::Transit, ZoneHours(12, day.LongitudeDiff, day.EquationOfTime));
     event(DayValue::Sunset, ZoneHours(day.SunsetSolar, day.LongitudeDiff, day.EquationOfTime));
+}
+
+// The transit in zone time, shown as if the sun rises: a number out of
+// range in it fails the press only where the sun does rise.
+TransitShown ShowTransit(PressTexts& result) {
+    const SolarDay& day = result.Day;
+    try {
+        const double hours = ZoneHours(12, day.LongitudeDiff, day.EquationOfTime);
+        Set(result, DayValue::Transit, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
+        return TransitShown{false};
+    } catch (const NumberError&) {
+        return TransitShown{true};
+    }
 }
 
 PressNumbers Read(std::string_view latitudeText, std::string_view longitudeDiffText) {
@@ -68,15 +84,16 @@ PressNumbers Read(std::string_view latitudeText, std::string_view longitudeDiffT
     return numbers;
 }
 
-void Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view date, PressTexts& result) {
+// The part of a press that depends on the date and the longitude
+// difference alone.
+TransitShown RunDate(const SolarDay& carried, double longitudeDiff, std::string_view date, PressTexts& result) {
     result.Day = carried;
     result.Latitude = 0;
     result.RowFound = false;
     result.Values.fill(std::nullopt);
     for (CaptionText& caption : result.Captions) caption.Clear();
     SolarDay& day = result.Day;
-    const double latitude = numbers.Latitude;
-    day.LongitudeDiff = numbers.LongitudeDiff;
+    day.LongitudeDiff = longitudeDiff;
 
     ForInput(Input::LongitudeDiff, true, [&] {
         const SolarRowLookup lookup = FindSolarRow(date);
@@ -91,6 +108,12 @@ void Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view 
             ShowDayValues(result, *lookup.Row);
         }
     });
+    return ShowTransit(result);
+}
+
+// The rest of the press, at a latitude.
+void RunLatitude(double latitude, const TransitShown& transit, PressTexts& result) {
+    SolarDay& day = result.Day;
     ForInput(Input::Latitude, true, [&] {
         const SunEvents events = ComputeSunEvents(latitude, day.Declination);
         result.Latitude = events.Latitude;
@@ -101,7 +124,7 @@ void Run(const SolarDay& carried, const PressNumbers& numbers, std::string_view 
             day.SunsetSolar = events.SunsetSolar;
         }
     });
-    ForInput(Input::LongitudeDiff, true, [&] { ShowSunEvents(result); });
+    ForInput(Input::LongitudeDiff, true, [&] { ShowSunEvents(result, transit); });
 }
 
 }  // namespace
@@ -123,7 +146,27 @@ Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeTe
 std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
                                       PressTexts& out) {
     try {
-        Run(carried, numbers, date, out);
+        RunLatitude(numbers.Latitude, RunDate(carried, numbers.LongitudeDiff, date, out), out);
+    } catch (const Failed& failed) {
+        return failed.failure;
+    }
+    return std::nullopt;
+}
+
+void PressDateInto(const SolarDay& carried, double longitudeDiff, std::string_view date, PressedDate& out) {
+    out.Failure.reset();
+    try {
+        out.Transit = RunDate(carried, longitudeDiff, date, out.Texts);
+    } catch (const Failed& failed) {
+        out.Failure = failed.failure;
+    }
+}
+
+std::optional<PressFailure> PressAtLatitude(const PressedDate& date, double latitude, PressTexts& out) {
+    if (date.Failure) return date.Failure;
+    out = date.Texts;
+    try {
+        RunLatitude(latitude, date.Transit, out);
     } catch (const Failed& failed) {
         return failed.failure;
     }

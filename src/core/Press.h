@@ -77,4 +77,21 @@ struct PressTexts {
 std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
                                       PressTexts& out);
 
+// The same press in two parts, for callers that press the same dates at
+// many latitudes: what depends on the date and the longitude difference
+// alone (the table's row, the declination, the equation of time, the
+// longitude correction and the transit), pressed once; then the press of a
+// latitude from it. PressDateInto then PressAtLatitude gives what PressInto
+// gives, failures included.
+struct TransitShown {
+    bool Failed = false;  // its number is out of range: fails a press where the sun rises
+};
+struct PressedDate {
+    PressTexts Texts;
+    TransitShown Transit;
+    std::optional<PressFailure> Failure;
+};
+void PressDateInto(const SolarDay& carried, double longitudeDiff, std::string_view date, PressedDate& out);
+std::optional<PressFailure> PressAtLatitude(const PressedDate& date, double latitude, PressTexts& out);
+
 }  // namespace velmira

@@ -10,6 +10,7 @@
 #include "core/Format.h"
 #include "core/Moment.h"
 #include "core/NumberError.h"
+#include "core/ParseLeadingNumber.h"
 #include "core/SunEvents.h"
 #include "support/Names.h"
 
@@ -209,6 +210,52 @@ TEST(Press, InTwoStepsIntoTextsReusedGivesWhatOnePressGives) {
             EXPECT_EQ(texts.Values[i], one.Values[i].Value) << latitude << " " << day << " " << i;
         }
     }
+}
+
+// The press of a date once, then at latitude after latitude, gives what a
+// whole press gives at each: captions, values and failures, also where the
+// transit cannot be shown but the sun does not rise (no failure then).
+TEST(Press, OfADateOnceThenAtEachLatitudeGivesWhatWholePressesGive) {
+    const SolarDay polar = Pressed("70", "0", "21-GIU").Day;
+    struct Case {
+        const char* longitudeDiff;
+        const char* day;
+        SolarDay carried;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"12.5", "21-GIU", {}},
+                                                     {"-7.4", "01-GEN", {}},
+                                                     {"0", "", polar},
+                                                     {"1e307", "", polar},
+                                                     {"1e300", "21-GIU", {}}}) {
+        PressedDate date;
+        PressDateInto(c.carried, ParseLeadingNumber(c.longitudeDiff), c.day, date);
+        for (const char* latitude : {"45", "70", "-89.5", "0", "1e300"}) {
+            const auto numbers = ReadPressNumbers(latitude, c.longitudeDiff);
+            ASSERT_TRUE(numbers);
+            PressTexts whole, split;
+            const std::optional<PressFailure> wholeFailure = PressInto(c.carried, numbers.value(), c.day, whole);
+            const std::optional<PressFailure> splitFailure = PressAtLatitude(date, numbers.value().Latitude, split);
+            const std::string where = std::string(latitude) + " " + c.longitudeDiff + " " + c.day;
+            ASSERT_EQ(splitFailure.has_value(), wholeFailure.has_value()) << where;
+            if (wholeFailure) {
+                EXPECT_EQ(splitFailure->FailedInput, wholeFailure->FailedInput) << where;
+                EXPECT_EQ(splitFailure->TextsRead, wholeFailure->TextsRead) << where;
+                continue;
+            }
+            EXPECT_EQ(split.RowFound, whole.RowFound) << where;
+            EXPECT_EQ(split.Latitude, whole.Latitude) << where;
+            EXPECT_EQ(split.Day.Declination, whole.Day.Declination) << where;
+            EXPECT_EQ(split.Day.SunEventsDefined, whole.Day.SunEventsDefined) << where;
+            EXPECT_EQ(split.Day.SunriseSolar, whole.Day.SunriseSolar) << where;
+            for (std::size_t i = 0; i < kDayValueCount; ++i) {
+                EXPECT_EQ(split.Captions[i].View(), whole.Captions[i].View()) << where << " " << i;
+                EXPECT_EQ(split.Values[i], whole.Values[i]) << where << " " << i;
+            }
+        }
+    }
+    // Where the sun does not rise no transit is shown: one too large to be
+    // shown fails nothing.
+    EXPECT_EQ(Caption(Pressed("70", "1e307", "", polar), DayValue::Transit), "NON DEF.");
 }
 
 struct FailureCase {
