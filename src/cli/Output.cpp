@@ -22,20 +22,43 @@ bool HasCsvSpecial(const Bytes16& bytes) {
     return (halves[0] | halves[1]) != 0;
 }
 
-// Whether a text is a CSV field as it stands: it holds no comma, no double
-// quote, no CR and no LF. Tested sixteen bytes at a time, the last few
-// padded with zero bytes (none of the four).
-bool PlainCsvField(std::string_view text) {
-    const char* at = text.data();
-    std::size_t left = text.size();
+// Sixteen bytes from `at`.
+Bytes16 Load16(const char* at) {
     Bytes16 bytes;
-    for (; left >= sizeof bytes; at += sizeof bytes, left -= sizeof bytes) {
-        std::memcpy(&bytes, at, sizeof bytes);
-        if (HasCsvSpecial(bytes)) return false;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// The bytes of a text shorter than sixteen, as two pieces of eight or of
+// four that overlap (fixed sizes, a few moves), the rest zero bytes (none
+// of the four).
+Bytes16 LoadShort(std::string_view text) {
+    const char* from = text.data();
+    const std::size_t n = text.size();
+    Bytes16 bytes{};
+    auto* pieces = reinterpret_cast<unsigned char*>(&bytes);
+    if (n >= 8) {
+        std::memcpy(pieces, from, 8);
+        std::memcpy(pieces + 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(pieces, from, 4);
+        std::memcpy(pieces + 4, from + n - 4, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) pieces[i] = static_cast<unsigned char>(from[i]);
     }
-    bytes = Bytes16{};
-    std::memcpy(&bytes, at, left);
-    return !HasCsvSpecial(bytes);
+    return bytes;
+}
+
+// Whether a text is a CSV field as it stands: it holds no comma, no double
+// quote, no CR and no LF. Tested sixteen bytes at a time, the last sixteen
+// overlapping the piece before them.
+bool PlainCsvField(std::string_view text) {
+    const std::size_t n = text.size();
+    if (n < 16) return !HasCsvSpecial(LoadShort(text));
+    for (std::size_t at = 0; at + 16 <= n; at += 16) {
+        if (HasCsvSpecial(Load16(text.data() + at))) return false;
+    }
+    return n % 16 == 0 || !HasCsvSpecial(Load16(text.data() + n - 16));
 }
 
 // Copies a field to `at`; returns the end. A field of up to sixteen
