@@ -65,7 +65,7 @@ bool PlainCsvField(std::string_view text) {
 // characters (nearly every caption) as two copies of fixed size that
 // overlap, which the compiler makes a few moves, rather than a call of the
 // C library's memcpy for a length it cannot know.
-char* CopyField(std::string_view field, char* at) {
+[[gnu::always_inline]] inline char* CopyField(std::string_view field, char* at) {
     const char* from = field.data();
     const std::size_t n = field.size();
     if (n >= 8 && n <= 16) {

@@ -29,7 +29,12 @@ void PutCountedHoursCaption(CaptionText& out, double hours) { PutHours(out, Hour
 
 void PutTemporaryHoursCaption(CaptionText& out, double hours, bool daytime) {
     PutHours(out, HoursMember::Live, hours);
-    out.Append(daytime ? " di GIORNO" : " di NOTTE");
+    // Each word appended as a text of known length: a few moves.
+    if (daytime) {
+        out.Append(" di GIORNO");
+    } else {
+        out.Append(" di NOTTE");
+    }
 }
 
 std::string SignedCaption(double value) {

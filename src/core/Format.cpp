@@ -129,16 +129,20 @@ void PutClock(CaptionText& out, long long hh, long long mm, long long ss) {
     out.GrowTo(PutZeroFilled(at, ss));
 }
 
-void PutHours(CaptionText& out, HoursMember member, double v) {
-    const long long hh = member == HoursMember::Day ? WrappedHours(v) : WholePart(v);
+void PutDayHours(CaptionText& out, double v) {
+    const long long hh = WrappedHours(v);
     const double h = static_cast<double>(hh);
     const long long mm = Sixtieths((v - h) * 60);
     const double m = static_cast<double>(mm);
-    if (member == HoursMember::Day) {
-        const long long ss = Sixtieths(3600 * (v - h) - 60 * m);
-        PutClock(out, WrapDay(hh), mm, ss);
-        return;
-    }
+    const long long ss = Sixtieths(3600 * (v - h) - 60 * m);
+    out.GrowTo(PutClockDigits(out.Room(8), WrapDay(hh), mm, ss));
+}
+
+void PutLiveHours(CaptionText& out, double v) {
+    const long long hh = WholePart(v);
+    const double h = static_cast<double>(hh);
+    const long long mm = Sixtieths((v - h) * 60);
+    const double m = static_cast<double>(mm);
     const double a = 3600 * v;
     const double b = 3600 * h;
     const long long ss = Sixtieths((a - b) - 60 * m);
@@ -151,7 +155,9 @@ void PutSeconds(CaptionText& out, double r) {
     const long long mm = Sixtieths((r - 3600 * h) / 60);
     const double m = static_cast<double>(mm);
     const long long ss = Sixtieths((r - 3600 * h) - 60 * m);
-    PutClock(out, WrapDay(hh), mm, ss);
+    // Every part of two digits: hours wrapped into the day, minutes and
+    // seconds held within 0..59.
+    out.GrowTo(PutClockDigits(out.Room(8), WrapDay(hh), mm, ss));
 }
 
 void PutSixtieths(CaptionText& out, double v) {

@@ -5,6 +5,7 @@
 // raises a NumberError.
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ public:
     // Appends a text of at most the room that is left.
     void Append(std::string_view text) {
         char* at = Room(text.size());
-        for (const char c : text) *at++ = c;
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
         size_ += text.size();
     }
 
@@ -52,7 +53,15 @@ std::string FormatSeconds(double r);
 std::string FormatSigned(std::string_view sign, double v);
 
 // The same texts appended to a caption built in place.
-void PutHours(CaptionText& out, HoursMember member, double v);
+void PutDayHours(CaptionText& out, double v);
+void PutLiveHours(CaptionText& out, double v);
+inline void PutHours(CaptionText& out, HoursMember member, double v) {
+    if (member == HoursMember::Day) {
+        PutDayHours(out, v);
+    } else {
+        PutLiveHours(out, v);
+    }
+}
 void PutSeconds(CaptionText& out, double r);
 // The two parts of FormatSigned, without the sign.
 void PutSixtieths(CaptionText& out, double v);
