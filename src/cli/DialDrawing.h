@@ -16,7 +16,8 @@ std::string DialSvg(const DialPicture& picture);
 std::string DialPdf(const DialPicture& picture, Paper paper);
 
 // What the module hands to the program. The number changes whenever this
-// table, or a type that crosses it, changes.
+// table, or a type that crosses it, changes; it stays the first member, so
+// that a module of any version can be asked for it.
 inline constexpr int kDialDrawingAbi = 1;
 struct DialDrawing {
     int abi;
