@@ -12,7 +12,8 @@
 #      programs hardened as Debian's build flags make them (hardening-check),
 #      their manual pages found by man, the Italian ones with man -L it;
 #   5. the installed /usr/bin/velmira started under Xvfb with a fresh HOME:
-#      its main window must appear; then /usr/bin/velmira-cli --version.
+#      its main window must appear; then /usr/bin/velmira-cli --version, and
+#      an SVG dial, drawn by the module in the package's private folder.
 # Exits non-zero at the first failure. Needs root (or sudo) for apt-get.
 #   scripts/package.sh             a package for this machine
 #   scripts/package.sh --release   a package for publishing: the maintainer,
@@ -72,9 +73,12 @@ trap 'rm -rf "$work"' EXIT
 step "install into a staging folder"
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+# The dial's drawing module, in the package's private folder.
+module=usr/$(cached CMAKE_INSTALL_LIBDIR)/velmira/modules/velmira-dial-drawing.so
 expected=(
   usr/bin/velmira
   usr/bin/velmira-cli
+  "$module"
   "usr/share/applications/$app_id.desktop"
   "usr/share/applications/$app_id.Ephemeris.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
@@ -133,7 +137,8 @@ deb=$out/velmira_${version}-${revision}_${arch}.deb
 [[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
 depends=$(dpkg-deb -f "$deb" Depends)
 # fonts-liberation: the face the form is laid out for, not merely recommended.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+# libcairo2: for the dial's drawing module.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcairo2 fonts-liberation; do
   [[ "$depends" == *"$library"* ]] || fail "Depends does not name $library: $depends"
 done
 echo "$deb"
@@ -157,10 +162,10 @@ for file in "${expected[@]}"; do
 done
 echo "velmira $version-$revision installed"
 
-step "hardening-check /usr/bin/velmira /usr/bin/velmira-cli"
+step "hardening-check /usr/bin/velmira /usr/bin/velmira-cli /$module"
 # PIE, stack protector, fortify, relro and bind now, as dpkg-buildflags gives
 # them on Debian 12; it gives no -fcf-protection, so that one is not asked.
-hardening-check --nocfprotection /usr/bin/velmira /usr/bin/velmira-cli \
+hardening-check --nocfprotection /usr/bin/velmira /usr/bin/velmira-cli "/$module" \
   || fail "the installed programs lack hardening"
 
 step "man velmira, man velmira-cli, man -L it"
@@ -210,5 +215,10 @@ step "/usr/bin/velmira-cli --version"
 cli_version=$(/usr/bin/velmira-cli --version) || fail "velmira-cli --version failed"
 echo "$cli_version"
 [[ "$cli_version" == *"$version"* ]] || fail "velmira-cli --version does not name $version"
+
+step "/usr/bin/velmira-cli dial: the drawing module found from the installed program"
+dial_svg=$(/usr/bin/velmira-cli dial --lat 45 --lon-diff 0 --format svg) || fail "velmira-cli dial --format svg failed"
+[[ "$dial_svg" == *"<svg"* ]] || fail "the installed velmira-cli dial draws no SVG"
+echo "SVG dial drawn by /$module"
 
 step "package ok: $deb"

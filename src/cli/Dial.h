@@ -51,11 +51,8 @@ struct DialPicture {
     std::string caption;                     // one line of the dial's figures
 };
 
-// The SVG (sizes in millimetres, the plate's size) and the PDF (full scale
-// over pages of the paper, with a 100 mm scale bar on each) of a dial.
-std::string DialSvg(const DialPicture& picture);
-std::string DialPdf(const DialPicture& picture, Paper paper);
-// Its points: line,family,label,x_mm,y_mm.
+// Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF are drawn by
+// the drawing module: cli/DialDrawing.h.)
 std::string DialCsv(const std::vector<dial::DialLine>& lines);
 
 // Run "velmira-cli dial ...": as Run.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """velmira-cli dial: exact outputs of three dials, the PDF's pages and scale
-bar, the day lines of a real year, and the arguments it refuses.
+bar, the day lines of a real year, the arguments it refuses, and a program
+whose drawing module is missing.
 
     dial_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR [--write]
 
@@ -12,6 +13,7 @@ tiled over, and the scale bar rendered at 10 pixels to the millimetre.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -145,12 +147,35 @@ def refusals(program):
         fail("velmira-cli dial --help")
 
 
+def without_module(program):
+    """A copy of the program in a folder without the drawing module: the SVG
+    and the PDF fail (status 1) with a message naming the module's file and
+    why it could not be loaded; the CSV needs no module."""
+    place = DIALS["dial_horizontal_45n"]
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, "bin", "velmira-cli")
+        os.mkdir(os.path.dirname(copy))
+        shutil.copy2(program, copy)
+        for form in ("svg", "pdf"):
+            result = run(copy, place + ["--format", form])
+            err = result.stderr.decode()
+            named = re.search(r"modulo di disegno delle meridiane (\S+/velmira-dial-drawing\.so): (.+)", err)
+            if (result.returncode != 1 or result.stdout or not err.startswith("velmira-cli: dial: ") or not named
+                    or not named.group(1).startswith(folder + "/") or "No such file or directory" not in named.group(2)):
+                fail("%s without the module: status %d, stdout %d bytes, %r" %
+                     (form, result.returncode, len(result.stdout), err))
+        csv = run(copy, place + ["--format", "csv"])
+        if csv.returncode != 0 or csv.stdout != run(program, place + ["--format", "csv"]).stdout:
+            fail("csv without the module: status %d, %r" % (csv.returncode, csv.stderr))
+
+
 def main():
     program, source = sys.argv[1], sys.argv[2]
     goldens(program, source, "--write" in sys.argv[3:])
     pdfs(program)
     ephemeris(program)
     refusals(program)
+    without_module(program)
     if failures:
         print("%d failure(s)" % failures)
         return 1
