@@ -161,7 +161,8 @@ DialParse ParseDialArguments(std::span<const std::string_view> args) {
                                  dial::Family::Equinoctial, dial::Family::Substyle}) {
         o.request.Families[static_cast<int>(f)] = true;
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    // Each option and its value: two arguments at a time.
+    for (std::size_t i = 0; i < args.size(); i += 2) {
         if (args[i] == "--help") {
             result.kind = DialParse::Kind::Help;
             return result;
@@ -173,7 +174,6 @@ DialParse ParseDialArguments(std::span<const std::string_view> args) {
         }
         result.message = TakeOption(args[i], args[i + 1], o);
         if (!result.message.empty()) return result;
-        ++i;
     }
     result.message = CheckTogether(o);
     if (result.message.empty()) result.kind = DialParse::Kind::Run;

@@ -57,7 +57,8 @@ std::string_view DateLabel(int month, int day) {
     // The position in the list of each month's first day.
     static const std::array<std::size_t, 12> kFirst = [] {
         std::array<std::size_t, 12> first{};
-        for (int m = 1; m < 12; ++m) first[m] = first[m - 1] + static_cast<std::size_t>(DaysInMonth(m));
+        for (std::size_t m = 1; m < 12; ++m)
+            first[m] = first[m - 1] + static_cast<std::size_t>(DaysInMonth(static_cast<int>(m)));
         return first;
     }();
     return DateList[kFirst[static_cast<std::size_t>(month - 1)] + static_cast<std::size_t>(day - 1)];
