@@ -35,20 +35,20 @@ public:
         const std::chrono::sys_days last{*days_.to};
         std::size_t index = 0;
         for (std::chrono::sys_days at{*days_.from}; at <= last; at += std::chrono::days{1}) {
+            KeptDay fresh;
+            const KeptDay* day = &fresh;
             if (index < kept_.size()) {
                 // A kept day stands for its date: the leap days skipped are not kept.
-                const KeptDay& day = kept_[index];
-                at = day.at;
-                if (!each(TableDay{day.label, &day.date, std::string_view(day.text, sizeof day.text), index++}))
-                    return false;
-                continue;
+                day = &kept_[index];
+                at = day->at;
+            } else {
+                const year_month_day date{at};
+                if (days_.skipLeapDay && IsLeapDay(date)) continue;
+                fresh = KeptDay{at, date, DayLabelOf(date), {}};
+                WriteDateText(date, fresh.text);
+                if (kept_.size() == index && index < kKeptDays) kept_.push_back(fresh);
             }
-            const year_month_day date{at};
-            if (days_.skipLeapDay && IsLeapDay(date)) continue;
-            KeptDay day{at, date, DayLabelOf(date), {}};
-            WriteDateText(date, day.text);
-            if (kept_.size() == index && index < kKeptDays) kept_.push_back(day);
-            if (!each(TableDay{day.label, &day.date, std::string_view(day.text, sizeof day.text), index++}))
+            if (!each(TableDay{day->label, &day->date, std::string_view(day->text, sizeof day->text), index++}))
                 return false;
         }
         return true;
