@@ -63,7 +63,10 @@ std::optional<PlanePoint> DialFrame::Centre() const {
     return PlanePoint{t * Dot(pole_, x_), t * Dot(pole_, y_)};
 }
 
-double DialFrame::StyleHeight() const { return std::asin(std::fabs(Dot(pole_, n_))) / kRad; }
+double DialFrame::StyleHeight() const {
+    // By its sine and cosine, exact near 90 degrees as well.
+    return std::atan2(std::fabs(Dot(pole_, n_)), std::hypot(Dot(pole_, x_), Dot(pole_, y_))) / kRad;
+}
 
 std::optional<PlanePoint> DialFrame::SubstyleDirection() const {
     // The pole that stands above the plane (on the nodus's side).
