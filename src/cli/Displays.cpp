@@ -3,6 +3,7 @@
 #include "app/Display.h"
 #include "app/Messages.h"
 #include "core/ClockText.h"
+#include "core/DateList.h"
 #include "core/LineBreaks.h"
 #include "core/ParseLeadingNumber.h"
 #include "core/SunPosition.h"
@@ -25,46 +26,55 @@ std::string_view SunKey(std::size_t i) {
 }
 
 void Displays::ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
-    if (numbers_ && latitude == latitude_ && longitudeDiff == longitudeDiff_) return;
-    if (longitudeDiff != longitudeDiff_) keptDates_.clear();
+    if (placeRead_ && latitude == latitude_ && longitudeDiff == longitudeDiff_) return;
+    placeRead_ = true;
     latitude_.assign(latitude);
     longitudeDiff_.assign(longitudeDiff);
     ToCoreLineBreaks(latitude, typedLatitude_);
     ToCoreLineBreaks(longitudeDiff, typedLongitudeDiff_);
-    numbers_ = ReadPressNumbers(typedLatitude_, typedLongitudeDiff_);
+    // As a press reads them: the latitude first.
+    placeFailure_.reset();
+    const auto latitudeNumber = ReadInput(Input::Latitude, typedLatitude_);
+    const auto longitudeDiffNumber = ReadInput(Input::LongitudeDiff, typedLongitudeDiff_);
+    if (!latitudeNumber) {
+        placeFailure_ = latitudeNumber.failure();
+    } else if (!longitudeDiffNumber) {
+        placeFailure_ = longitudeDiffNumber.failure();
+    } else {
+        latitudeNumber_ = latitudeNumber.value();
+        longitudeDiffNumber_ = longitudeDiffNumber.value();
+    }
 }
 
 void Displays::StartPlace(std::string_view latitude, std::string_view longitudeDiff) {
     ReadPlace(latitude, longitudeDiff);
 }
 
-const PressedDate& Displays::DatePress(std::string_view dayLabel, std::size_t dayIndex, double longitudeDiff) {
-    if (dayIndex >= kKeptDates) {
-        PressDateInto(SolarDay{}, longitudeDiff, dayLabel, datePress_);
+const PressResult& Displays::DatePress(std::string_view dayLabel) {
+    const std::optional<std::size_t> at = DateListIndex(dayLabel);
+    if (!at) {
+        datePress_ = PressDate(SolarDay{}, dayLabel);
         return datePress_;
     }
-    if (keptDates_.size() <= dayIndex) keptDates_.resize(dayIndex + 1);
-    KeptDate& kept = keptDates_[dayIndex];
-    if (kept.label.empty() || kept.label != dayLabel) {
-        PressDateInto(SolarDay{}, longitudeDiff, dayLabel, kept.press);
-        kept.label.assign(dayLabel);
-    }
-    return kept.press;
+    keptDates_.resize(kDays);
+    std::optional<PressResult>& kept = keptDates_[*at];
+    if (!kept) kept = PressDate(SolarDay{}, dayLabel);
+    return *kept;
 }
 
-bool Displays::StartDay(std::string_view dayLabel, std::size_t dayIndex) {
-    if (!*numbers_) {
-        error_.assign(messages::InputOutOfRange(numbers_->failure().FailedInput));
+bool Displays::StartDay(std::string_view dayLabel) {
+    if (placeFailure_) {
+        error_.assign(messages::InputOutOfRange(placeFailure_->FailedInput));
         return false;
     }
-    const PressNumbers& numbers = numbers_->value();
-    const PressedDate& date = DatePress(dayLabel, dayIndex, numbers.LongitudeDiff);
-    if (const std::optional<PressFailure> failure = PressAtLatitude(date, numbers.Latitude, press_)) {
-        error_.assign(messages::InputOutOfRange(failure->FailedInput));
+    press_ = PressPlace(DatePress(dayLabel), latitudeNumber_, longitudeDiffNumber_);
+    if (!press_) {
+        error_.assign(messages::InputOutOfRange(press_.failure().FailedInput));
         return false;
     }
-    for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press_.Captions[i].View();
-    dayValues_ = press_.Values;
+    const PressResult& press = press_.value();
+    for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press.Captions[i].View();
+    dayValues_ = press.Values;
     momentDay_.reset();
     return true;
 }
@@ -72,7 +82,7 @@ bool Displays::StartDay(std::string_view dayLabel, std::size_t dayIndex) {
 bool Displays::AtTime(std::string_view time) { return AtClock(ReadClockText(time)); }
 
 bool Displays::AtClock(const ClockFields& clock) {
-    if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
+    if (!momentDay_) momentDay_ = PrepareMomentDay(press_.value().Day);
     if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
         error_.assign(messages::InputOutOfRange(*failed));
         return false;
@@ -84,7 +94,7 @@ bool Displays::AtClock(const ClockFields& clock) {
 
 SunNumbers Displays::SunValues() const {
     const double trueSolarHours = *timeValues_[static_cast<std::size_t>(TimeSystem::LocalTrue)];
-    const SunAngles sun = SunAnglesAt(numbers_->value().Latitude, press_.Day.Declination, HourAngleOf(trueSolarHours));
+    const SunAngles sun = SunAnglesAt(latitudeNumber_, press_.value().Day.Declination, HourAngleOf(trueSolarHours));
     return {sun.HourAngle, sun.Altitude, sun.Azimuth};
 }
 

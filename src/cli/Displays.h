@@ -56,11 +56,10 @@ class Displays {
 public:
     // The place's two texts, read once for all its days.
     void StartPlace(std::string_view latitude, std::string_view longitudeDiff);
-    // A day of the place: `dayLabel` must be a label of the date list;
-    // `dayIndex` its place among the days that each place of a table goes
-    // over (what depends on the day alone is kept by it for the next place).
-    // False, with Error(), when a number is out of range.
-    bool StartDay(std::string_view dayLabel, std::size_t dayIndex = 0);
+    // A day of the place: `dayLabel` must be a label of the date list
+    // (the part of the press that depends on the date alone is kept for the
+    // next places). False, with Error(), when a number is out of range.
+    bool StartDay(std::string_view dayLabel);
     const DayCaptionTexts& Day() const { return dayCaptions_; }
     const DayNumbers& DayValues() const { return dayValues_; }
 
@@ -82,24 +81,20 @@ private:
     // The place's two texts read as numbers, again only when they differ
     // from the last.
     void ReadPlace(std::string_view latitude, std::string_view longitudeDiff);
-    // The part of the day's press that depends on the date and the
-    // longitude difference alone: kept for the days of a table, by their
-    // place, while the longitude difference stays, for up to kKeptDates.
-    const PressedDate& DatePress(std::string_view dayLabel, std::size_t dayIndex, double longitudeDiff);
+    // The date's part of the day's press, kept for every place of a table,
+    // one for each label of the date list.
+    const PressResult& DatePress(std::string_view dayLabel);
 
     // The two texts as given, as the window's boxes hand them over, and
-    // their numbers.
+    // their numbers, or the failure that reading them met.
     std::string latitude_, longitudeDiff_, typedLatitude_, typedLongitudeDiff_;
-    std::optional<Outcome<PressNumbers, PressFailure>> numbers_;
-    PressTexts press_;
-    static constexpr std::size_t kKeptDates = 1024;
-    struct KeptDate {
-        std::string label;  // empty until kept
-        PressedDate press;
-    };
-    std::vector<KeptDate> keptDates_;
-    PressedDate datePress_;               // of a day past the kept ones
-    std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
+    double latitudeNumber_ = 0, longitudeDiffNumber_ = 0;
+    std::optional<PressFailure> placeFailure_;
+    bool placeRead_ = false;
+    Outcome<PressResult, PressFailure> press_{PressResult{}};
+    std::vector<std::optional<PressResult>> keptDates_;  // by the label's place in the date list
+    PressResult datePress_;                              // of a text that is no label
+    std::optional<MomentDay> momentDay_;                 // prepared at the day's first moment
     MomentTexts moment_;
     DayCaptionTexts dayCaptions_{};
     DayNumbers dayValues_{};

@@ -18,7 +18,7 @@ public:
         return true;
     }
     DayStart StartDay(const TableDay& day) override {
-        return displays_.StartDay(day.label, day.index) ? DayStart::Started : DayStart::Failed;
+        return displays_.StartDay(day.label) ? DayStart::Started : DayStart::Failed;
     }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
