@@ -6,8 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "cli/CsvOutput.h"
 #include "cli/Exit.h"
+#include "cli/JsonOutput.h"
 #include "cli/Options.h"
+#include "cli/TextOutput.h"
 #include "core/DateList.h"
 
 namespace velmira::cli {
@@ -103,6 +106,23 @@ TableShape ShapeOf(const TablePlan& plan) {
     shape.longitude = plan.longitude;
     shape.zone = plan.zone;
     return shape;
+}
+
+// The writer of the shape's layout and format.
+std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& out, const TimeWidths& widths) {
+    if (shape.layout == Layout::OnePlaceOneDay) {
+        switch (shape.format) {
+            case Format::Text: return std::make_unique<TextOneDay>(out, shape.oneMoment, widths);
+            case Format::Csv: return std::make_unique<CsvOneDay>(out, shape.sunColumns);
+            case Format::Json: return std::make_unique<JsonOneDay>(out, shape);
+        }
+    }
+    switch (shape.format) {
+        case Format::Text: return std::make_unique<TextTable>(out, shape);
+        case Format::Csv: return std::make_unique<CsvTable>(out, shape);
+        case Format::Json: return std::make_unique<JsonTable>(out, shape);
+    }
+    return nullptr;
 }
 
 // The text of one day's range of times lines its columns up with the
