@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Displays.h"
 #include "cli/Options.h"
+#include "cli/RowValues.h"
 
 namespace velmira::cli {
 

@@ -1,40 +1,114 @@
 #include "cli/TableModel.h"
 
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "app/Messages.h"
 #include "cli/Zone.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
+#include "core/LineBreaks.h"
+#include "core/Moment.h"
+#include "core/Press.h"
+#include "core/SunPosition.h"
 
 namespace velmira::cli {
 namespace {
 
+// The rows of the table model: for a place and a day, a press of "AVVIA"
+// on a record as fresh as a newly started program's, then a moment at each
+// clock time, computed by the core as the window's handlers compute them.
 class TableRows : public RowSource {
 public:
-    bool StartPlace(std::string_view latitude, std::string_view longitudeDiff) override {
-        longitudeDiff_ = longitudeDiff;
-        displays_.StartPlace(latitude, longitudeDiff);
-        return true;
+    DayRow DayRowOf(const TablePlace& place, const TableDay& day) override {
+        ReadPlace(place.latitude, place.longitudeDiff);
+        if (placeFailure_) return FailedDay(placeFailure_->FailedInput);
+        press_ = PressPlace(DatePress(day.label), latitude_, longitudeDiff_);
+        if (!press_) return FailedDay(press_.failure().FailedInput);
+        const PressResult& press = press_.value();
+        for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press.Captions[i].View();
+        momentDay_.reset();
+        return {RowStatus::Shown, place.longitudeDiff, &dayCaptions_, &press.Values, {}};
     }
-    DayStart StartDay(const TableDay& day) override {
-        return displays_.StartDay(day.label) ? DayStart::Started : DayStart::Failed;
+
+    MomentRow MomentRowAt(const TableTime& time, bool withSun) override {
+        const ClockFields clock = time.written ? ClockFieldsOf(time.seconds) : ReadClockText(time.text);
+        const PressResult& press = press_.value();
+        if (!momentDay_) momentDay_ = PrepareMomentDay(press.Day);
+        if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
+            error_.assign(messages::InputOutOfRange(*failed));
+            return NoRow<MomentRow>(RowStatus::Failed, error_);
+        }
+        for (std::size_t i = 0; i < kTimeDisplays; ++i) timeCaptions_[i] = moment_.Captions[i].View();
+        MomentRow row{RowStatus::Shown, &timeCaptions_, &moment_.Values, {}, {}};
+        if (withSun) {
+            // From the latitude as typed (not mirrored), the day's
+            // declination as the window takes it from the table, and the
+            // local true solar time.
+            const double trueSolarHours = *moment_.Values[static_cast<std::size_t>(TimeSystem::LocalTrue)];
+            const SunAngles sun = SunAnglesAt(latitude_, press.Day.Declination, HourAngleOf(trueSolarHours));
+            row.sun = {sun.HourAngle, sun.Altitude, sun.Azimuth};
+        }
+        return row;
     }
-    std::string_view LongitudeDiff() const override { return longitudeDiff_; }
-    const DayCaptionTexts& Day() const override { return displays_.Day(); }
-    const DayNumbers& DayValues() const override { return displays_.DayValues(); }
-    Moment At(const TableTime& time) override {
-        const bool shown = time.written ? displays_.AtClock(ClockFieldsOf(time.seconds)) : displays_.AtTime(time.text);
-        return shown ? Moment::Shown : Moment::Failed;
-    }
-    const TimeCaptionTexts& Times() const override { return displays_.Times(); }
-    const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
-    SunNumbers SunValues() const override { return displays_.SunValues(); }
-    const std::string& Error() const override { return displays_.Error(); }
 
 private:
-    std::string_view longitudeDiff_;
-    Displays displays_;
+    // The place's two texts, as the window's boxes hand them over, read as
+    // numbers as a press reads them (the latitude first), again only when
+    // they differ from the last.
+    void ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
+        if (placeRead_ && latitude == latitudeText_ && longitudeDiff == longitudeDiffText_) return;
+        placeRead_ = true;
+        latitudeText_.assign(latitude);
+        longitudeDiffText_.assign(longitudeDiff);
+        ToCoreLineBreaks(latitude, typed_);
+        const auto latitudeNumber = ReadInput(Input::Latitude, typed_);
+        ToCoreLineBreaks(longitudeDiff, typed_);
+        const auto longitudeDiffNumber = ReadInput(Input::LongitudeDiff, typed_);
+        placeFailure_.reset();
+        if (!latitudeNumber) {
+            placeFailure_ = latitudeNumber.failure();
+        } else if (!longitudeDiffNumber) {
+            placeFailure_ = longitudeDiffNumber.failure();
+        } else {
+            latitude_ = latitudeNumber.value();
+            longitudeDiff_ = longitudeDiffNumber.value();
+        }
+    }
+
+    // The date's part of a day's press, the same at every place: kept for
+    // the whole table, one for each label of the date list.
+    const PressResult& DatePress(std::string_view label) {
+        const std::optional<std::size_t> at = DateListIndex(label);
+        if (!at) {
+            otherDate_ = PressDate(SolarDay{}, label);
+            return otherDate_;
+        }
+        if (keptDates_.empty()) keptDates_.resize(kDays);
+        std::optional<PressResult>& kept = keptDates_[*at];
+        if (!kept) kept = PressDate(SolarDay{}, label);
+        return *kept;
+    }
+
+    DayRow FailedDay(Input input) {
+        error_.assign(messages::InputOutOfRange(input));
+        return NoRow<DayRow>(RowStatus::Failed, error_);
+    }
+
+    std::string latitudeText_, longitudeDiffText_, typed_;
+    bool placeRead_ = false;
+    double latitude_ = 0, longitudeDiff_ = 0;
+    std::optional<PressFailure> placeFailure_;
+    std::vector<std::optional<PressResult>> keptDates_;  // by the label's place in the date list
+    PressResult otherDate_;                              // of a text that is no label
+    Outcome<PressResult, PressFailure> press_{PressResult{}};
+    DayCaptionTexts dayCaptions_{};
+    std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
+    MomentTexts moment_;
+    TimeCaptionTexts timeCaptions_{};
+    std::string error_;
 };
 
 // Today as the system clock tells it: the date, and the time of day when
