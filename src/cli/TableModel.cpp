@@ -25,7 +25,9 @@ public:
     DayRow DayRowOf(const TablePlace& place, const TableDay& day) override {
         ReadPlace(place.latitude, place.longitudeDiff);
         if (placeFailure_) return FailedDay(placeFailure_->FailedInput);
-        press_ = PressPlace(DatePress(day.label), latitude_, longitudeDiff_);
+        const Outcome<PressResult, PressFailure>& date = DatePress(day.label);
+        if (!date) return FailedDay(date.failure().FailedInput);
+        press_ = PressLatitude(date.value(), latitude_);
         if (!press_) return FailedDay(press_.failure().FailedInput);
         const PressResult& press = press_.value();
         for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press.Captions[i].View();
@@ -60,6 +62,7 @@ private:
     // they differ from the last.
     void ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
         if (placeRead_ && latitude == latitudeText_ && longitudeDiff == longitudeDiffText_) return;
+        if (longitudeDiff != longitudeDiffText_) keptDates_.clear();
         placeRead_ = true;
         latitudeText_.assign(latitude);
         longitudeDiffText_.assign(longitudeDiff);
@@ -78,17 +81,18 @@ private:
         }
     }
 
-    // The date's part of a day's press, the same at every place: kept for
-    // the whole table, one for each label of the date list.
-    const PressResult& DatePress(std::string_view label) {
+    // The date's part of a day's press, the same at every latitude: kept
+    // while the longitude difference stays, one for each label of the date
+    // list.
+    const Outcome<PressResult, PressFailure>& DatePress(std::string_view label) {
         const std::optional<std::size_t> at = DateListIndex(label);
         if (!at) {
-            otherDate_ = PressDate(SolarDay{}, label);
-            return otherDate_;
+            otherDate_ = PressDate(SolarDay{}, longitudeDiff_, label);
+            return *otherDate_;
         }
         if (keptDates_.empty()) keptDates_.resize(kDays);
-        std::optional<PressResult>& kept = keptDates_[*at];
-        if (!kept) kept = PressDate(SolarDay{}, label);
+        std::optional<Outcome<PressResult, PressFailure>>& kept = keptDates_[*at];
+        if (!kept) kept = PressDate(SolarDay{}, longitudeDiff_, label);
         return *kept;
     }
 
@@ -101,8 +105,9 @@ private:
     bool placeRead_ = false;
     double latitude_ = 0, longitudeDiff_ = 0;
     std::optional<PressFailure> placeFailure_;
-    std::vector<std::optional<PressResult>> keptDates_;  // by the label's place in the date list
-    PressResult otherDate_;                              // of a text that is no label
+    // By the label's place in the date list.
+    std::vector<std::optional<Outcome<PressResult, PressFailure>>> keptDates_;
+    std::optional<Outcome<PressResult, PressFailure>> otherDate_;  // of a text that is no label
     Outcome<PressResult, PressFailure> press_{PressResult{}};
     DayCaptionTexts dayCaptions_{};
     std::optional<MomentDay> momentDay_;  // prepared at the day's first moment

@@ -14,8 +14,8 @@ struct Failed {
     PressFailure failure;
 };
 
-// Runs a step of the place's part; a number out of range in it fails the
-// press naming `input`.
+// Runs a step of a part; a number out of range in it fails the press
+// naming `input`.
 template <class Step>
 void ForInput(Input input, Step&& step) {
     try {
@@ -23,6 +23,19 @@ void ForInput(Input input, Step&& step) {
     } catch (const NumberError&) {
         throw Failed{{input, true}};
     }
+}
+
+// A part of the press on `start`, or the failure it met (built where it
+// is returned to).
+template <class Part>
+Outcome<PressResult, PressFailure> Run(const PressResult& start, Part&& part) {
+    Outcome<PressResult, PressFailure> press(start);
+    try {
+        part(press.value());
+    } catch (const Failed& failed) {
+        press = failed.failure;
+    }
+    return press;
 }
 
 // A value shown: its number, and its caption built in place by `put`.
@@ -34,35 +47,49 @@ void Set(PressResult& result, DayValue value, std::optional<double> number, Put&
     put(result.Captions[i]);
 }
 
-// Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
-void ShowSunEvents(PressResult& result) {
+// A time of day in zone time, from hours of local true solar time.
+void SetEvent(PressResult& result, DayValue value, double solarHours) {
     const SolarDay& day = result.Day;
-    if (!day.SunEventsDefined) {
-        for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
-            Set(result, value, std::nullopt, [](CaptionText& t) { t.Append(kNoEventCaption); });
-        }
-        return;
-    }
-    const auto event = [&](DayValue value, double solarHours) {
-        const double hours = ZoneHours(solarHours, day.LongitudeDiff, day.EquationOfTime);
-        Set(result, value, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
-    };
-    event(DayValue::Sunrise, day.SunriseSolar);
-    event(DayValue::Transit, 12);
-    event(DayValue::Sunset, day.SunsetSolar);
+    const double hours = ZoneHours(solarHours, day.LongitudeDiff, day.EquationOfTime);
+    Set(result, value, WithinDay(hours), [&](CaptionText& t) { PutEventCaption(t, hours); });
 }
 
-// The place's part, into `result`, which holds the date's.
-void RunPlace(PressResult& result, double latitude, double longitudeDiff) {
+// Declination, equation of time and longitude correction of the matched
+// row (the table's equation of time is mean minus true solar time).
+void ShowDayValues(PressResult& result, const SolarRow& row) {
+    Set(result, DayValue::Declination, row.Declination, [&](CaptionText& t) { PutSignedCaption(t, row.Declination); });
+    const double equation = -row.EquationOfTime;
+    Set(result, DayValue::EquationOfTime, equation, [&](CaptionText& t) { PutEquationOfTimeCaption(t, equation); });
+    const double correction = Checked(4 * result.Day.LongitudeDiff);
+    Set(result, DayValue::LongitudeCorrection, correction, [&](CaptionText& t) { PutSignedCaption(t, correction); });
+}
+
+void RunDate(PressResult& result, double longitudeDiff, std::string_view date) {
     SolarDay& day = result.Day;
     day.LongitudeDiff = longitudeDiff;
-    if (result.RowFound) {
-        ForInput(Input::LongitudeDiff, [&] {
-            const double correction = Checked(4 * longitudeDiff);
-            Set(result, DayValue::LongitudeCorrection, correction,
-                [&](CaptionText& t) { PutSignedCaption(t, correction); });
-        });
+    const SolarRowLookup lookup = FindSolarRow(date);
+    day.RaOffset = lookup.RaOffset;
+    day.RaSign = lookup.RaSign;
+    // Kept rule PressWithoutADay: without a matching row the day values
+    // stay those the previous press left, and nothing of them is shown.
+    if (lookup.Row != nullptr) {
+        result.RowFound = true;
+        day.Declination = lookup.Row->Declination;
+        day.EquationOfTime = lookup.Row->EquationOfTime;
+        ForInput(Input::LongitudeDiff, [&] { ShowDayValues(result, *lookup.Row); });
     }
+    // The transit is the same at every latitude; a number out of range in
+    // it fails the press only where the sun rises, which the latitude's
+    // part finds.
+    try {
+        SetEvent(result, DayValue::Transit, 12);
+    } catch (const NumberError&) {
+        result.Values[static_cast<std::size_t>(DayValue::Transit)].reset();
+    }
+}
+
+void RunLatitude(PressResult& result, double latitude) {
+    SolarDay& day = result.Day;
     ForInput(Input::Latitude, [&] {
         const SunEvents events = ComputeSunEvents(latitude, day.Declination);
         result.Latitude = events.Latitude;
@@ -73,7 +100,18 @@ void RunPlace(PressResult& result, double latitude, double longitudeDiff) {
             day.SunsetSolar = events.SunsetSolar;
         }
     });
-    ForInput(Input::LongitudeDiff, [&] { ShowSunEvents(result); });
+    // Sunrise, transit and sunset in zone time, or "NON DEF." in all three.
+    if (!day.SunEventsDefined) {
+        for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
+            Set(result, value, std::nullopt, [](CaptionText& t) { t.Append(kNoEventCaption); });
+        }
+        return;
+    }
+    ForInput(Input::LongitudeDiff, [&] {
+        if (!result.Value(DayValue::Transit)) throw NumberError("the transit is out of range");
+        SetEvent(result, DayValue::Sunrise, day.SunriseSolar);
+        SetEvent(result, DayValue::Sunset, day.SunsetSolar);
+    });
 }
 
 }  // namespace
@@ -91,38 +129,14 @@ Outcome<double, PressFailure> ReadInput(Input input, std::string_view text) {
     }
 }
 
-PressResult PressDate(const SolarDay& carried, std::string_view date) {
+Outcome<PressResult, PressFailure> PressDate(const SolarDay& carried, double longitudeDiff, std::string_view date) {
     PressResult result;
     result.Day = carried;
-    SolarDay& day = result.Day;
-    const SolarRowLookup lookup = FindSolarRow(date);
-    day.RaOffset = lookup.RaOffset;
-    day.RaSign = lookup.RaSign;
-    // Kept rule PressWithoutADay: without a matching row the day values
-    // stay those the previous press left, and nothing of them is shown.
-    if (lookup.Row != nullptr) {
-        const SolarRow& row = *lookup.Row;
-        result.RowFound = true;
-        day.Declination = row.Declination;
-        day.EquationOfTime = row.EquationOfTime;
-        // The table's equation of time is mean minus true solar time.
-        const double equation = -row.EquationOfTime;
-        Set(result, DayValue::Declination, row.Declination,
-            [&](CaptionText& t) { PutSignedCaption(t, row.Declination); });
-        Set(result, DayValue::EquationOfTime, equation, [&](CaptionText& t) { PutEquationOfTimeCaption(t, equation); });
-    }
-    return result;
+    return Run(result, [&](PressResult& r) { RunDate(r, longitudeDiff, date); });
 }
 
-Outcome<PressResult, PressFailure> PressPlace(const PressResult& date, double latitude, double longitudeDiff) {
-    // Built where it is returned to.
-    Outcome<PressResult, PressFailure> press(date);
-    try {
-        RunPlace(press.value(), latitude, longitudeDiff);
-    } catch (const Failed& failed) {
-        press = failed.failure;
-    }
-    return press;
+Outcome<PressResult, PressFailure> PressLatitude(const PressResult& date, double latitude) {
+    return Run(date, [&](PressResult& r) { RunLatitude(r, latitude); });
 }
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
@@ -130,7 +144,9 @@ Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInp
     if (!latitude) return latitude.failure();
     const auto longitudeDiff = ReadInput(Input::LongitudeDiff, inputs.LongitudeDiffText);
     if (!longitudeDiff) return longitudeDiff.failure();
-    return PressPlace(PressDate(carried, inputs.Date), latitude.value(), longitudeDiff.value());
+    const auto date = PressDate(carried, longitudeDiff.value(), inputs.Date);
+    if (!date) return date.failure();
+    return PressLatitude(date.value(), latitude.value());
 }
 
 }  // namespace velmira

@@ -4,12 +4,12 @@
 // day, or the failure that names the input whose number is out of range.
 //
 // A press is made of two parts. The date's part finds the date's row in
-// the table and gives the day's declination and equation of time; it
-// depends on the date and the values the previous press left, not on the
-// place, and cannot fail. The place's part takes it on with the latitude
-// and the longitude difference: the longitude correction, and sunrise,
-// transit and sunset. A table of many places presses each of its dates
-// once and each of its places on it.
+// the table and gives the day's declination and equation of time, the
+// longitude correction and the transit; it depends on the date, the
+// longitude difference and the values the previous press left, not on the
+// latitude. The latitude's part takes it on: sunrise and sunset, or "NON
+// DEF." where the sun does not rise. A table of many latitudes presses
+// each of its dates once and each latitude on it.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -30,8 +30,9 @@ struct PressInputs {
     std::string_view Date;               // the chosen label of the date list, empty when none
 };
 
-// What a press leaves and shows. After the date's part alone, the place's
-// values are still those carried and their captions empty.
+// What a press leaves and shows. After the date's part alone, sunrise and
+// sunset are still those carried and their captions empty, and the
+// transit is absent where its number is out of range.
 struct PressResult {
     SolarDay Day;         // what the press leaves for the ticks and the next press
     double Latitude = 0;  // as the computation used it: mirrored and bounded to 1e-9
@@ -63,7 +64,7 @@ struct PressFailure {
 };
 
 // The whole press: the two texts read as numbers (the latitude's first),
-// then the date's part and the place's.
+// then the date's part and the latitude's.
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs);
 
 // A typed text as the number that a press computes with (its leading
@@ -71,10 +72,10 @@ Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInp
 Outcome<double, PressFailure> ReadInput(Input input, std::string_view text);
 
 // The date's part, on the values the previous press left.
-PressResult PressDate(const SolarDay& carried, std::string_view date);
+Outcome<PressResult, PressFailure> PressDate(const SolarDay& carried, double longitudeDiff, std::string_view date);
 
-// The place's part, on a date's part: the press as a whole press of the
+// The latitude's part, on a date's part: the press as a whole press of the
 // same date and numbers gives it, failures included.
-Outcome<PressResult, PressFailure> PressPlace(const PressResult& date, double latitude, double longitudeDiff);
+Outcome<PressResult, PressFailure> PressLatitude(const PressResult& date, double latitude);
 
 }  // namespace velmira

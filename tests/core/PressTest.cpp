@@ -191,11 +191,12 @@ TEST(Press, ADayWithoutSunriseKeepsThePreviousSunriseAndSunset) {
     EXPECT_TRUE(Pressed("45", "0", "21-GIU", polar.Day).Day.SunEventsDefined);
 }
 
-// The date's part pressed once, then at place after place, gives what a
-// whole press gives at each: captions, values and failures, also where the
-// transit cannot be shown but the sun does not rise (no failure then), and
-// on the record of a day without sunrise when no row matches.
-TEST(Press, OfADateOnceThenAtEachPlaceGivesWhatWholePressesGive) {
+// The date's part pressed once for a longitude difference, then at
+// latitude after latitude, gives what a whole press gives at each:
+// captions, values and failures, also where the transit cannot be shown
+// but the sun does not rise (no failure then), and on the record of a day
+// without sunrise when no row matches.
+TEST(Press, OfADateOnceThenAtEachLatitudeGivesWhatWholePressesGive) {
     const SolarDay polar = Pressed("70", "0", "21-GIU").Day;
     struct Case {
         const char* day;
@@ -203,11 +204,11 @@ TEST(Press, OfADateOnceThenAtEachPlaceGivesWhatWholePressesGive) {
     };
     for (const Case& c : std::initializer_list<Case>{
              {"21-GIU", {}}, {"01-GEN", {}}, {"21-DIC", {}}, {"", {}}, {"", polar}, {"21-GIU", polar}}) {
-        const PressResult date = PressDate(c.carried, c.day);
         for (const char* longitudeDiff : {"12.5", "-7.4", "0", "1e307", "1e300"}) {
+            const auto date = PressDate(c.carried, ParseLeadingNumber(longitudeDiff), c.day);
             for (const char* latitude : {"45", "70", "-33.5", "-89.5", "0", "1e300"}) {
                 const auto whole = Press(c.carried, {latitude, longitudeDiff, c.day});
-                const auto split = PressPlace(date, ParseLeadingNumber(latitude), ParseLeadingNumber(longitudeDiff));
+                const auto split = date ? PressLatitude(date.value(), ParseLeadingNumber(latitude)) : date;
                 const std::string where = std::string(latitude) + " " + longitudeDiff + " " + c.day;
                 ASSERT_EQ(static_cast<bool>(split), static_cast<bool>(whole)) << where;
                 if (!whole) {
@@ -260,9 +261,10 @@ TEST_P(PressFailures, NameTheInputAndWhetherTheTextsWereRead) {
         failure = latitude.failure();
     } else if (!longitudeDiff) {
         failure = longitudeDiff.failure();
-    } else if (const auto parts = PressPlace(PressDate(SolarDay{}, c.day), latitude.value(), longitudeDiff.value());
-               !parts) {
-        failure = parts.failure();
+    } else if (const auto date = PressDate(SolarDay{}, longitudeDiff.value(), c.day); !date) {
+        failure = date.failure();
+    } else if (const auto pressed = PressLatitude(date.value(), latitude.value()); !pressed) {
+        failure = pressed.failure();
     }
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->FailedInput, c.input);
