@@ -4,37 +4,40 @@
     scripts/check-layers.py [SOURCE_DIR]
 
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
+  options           standard C++ only (the command lines' grammar)
   dial              core, ephemeris (sundial geometry; values in, values out)
-  app               core; standard C++ only
-  platform          app, core, ephemeris; POSIX (the precise model's side of
-                    the window on it, and its captions, which cli shares)
-  gui               platform, app, core; Qt
-  cli               platform, app, dial, core, ephemeris; cairo
+  app               core, options; standard C++ only
+  platform          app, core, ephemeris, options; POSIX (the precise model's
+                    side of the window on it, and its captions, which cli shares)
+  gui               platform, app, core, options; Qt
+  cli               platform, app, dial, core, ephemeris, options; cairo
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
-A file may include its own folder and the folders below it; core and app
-include no Qt, no POSIX and no stream or file header. Exits 1 with one line
-per include that runs up or sideways.
+A file may include its own folder and the folders below it; core, options
+and app include no Qt, no POSIX and no stream or file header. Exits 1 with
+one line per include that runs up or sideways.
 """
 import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3, "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "options": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3,
+        "testing": 4}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
     "ephemeris": set(),
+    "options": set(),
     "dial": {"core", "ephemeris"},
-    "app": {"core"},
-    "platform": {"app", "core", "ephemeris"},
-    "gui": {"platform", "app", "core"},
-    "cli": {"platform", "app", "dial", "core", "ephemeris"},
+    "app": {"core", "options"},
+    "platform": {"app", "core", "ephemeris", "options"},
+    "gui": {"platform", "app", "core", "options"},
+    "cli": {"platform", "app", "dial", "core", "ephemeris", "options"},
     "testing": {"app", "core"},
 }
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
-STANDARD_ONLY = {"core", "app"}
+STANDARD_ONLY = {"core", "options", "app"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
