@@ -36,7 +36,7 @@ struct DialParse {
     std::string message;
 };
 
-// The arguments after "dial".
+// The arguments after "dial" (cli/DialArguments.cpp).
 DialParse ParseDialArguments(std::span<const std::string_view> args);
 
 std::string DialHelpText();
