@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that every include points down the layers, folder by folder.
+"""Checks that every include points down the layers, folder by folder, and
+that the files of a folder include one another without a cycle.
 
     scripts/check-layers.py [SOURCE_DIR]
 
@@ -16,6 +17,10 @@
 A file may include its own folder and the folders below it; core, options
 and app include no Qt, no POSIX and no stream or file header. Exits 1 with
 one line per include that runs up or sideways.
+
+Within a folder, a unit is a header and its source (X.h and X.cpp): in the
+folders of ACYCLIC no unit includes, through others, a unit that includes
+it (cli/Dial.cpp -> cli/Cli.h and cli/Cli.cpp -> cli/Dial.h would be one).
 """
 import os
 import re
@@ -35,6 +40,8 @@ ALLOWED = {
     "cli": {"platform", "app", "dial", "core", "ephemeris", "options"},
     "testing": {"app", "core"},
 }
+# The folders whose units include one another without a cycle.
+ACYCLIC = {"core", "ephemeris", "options", "dial", "platform", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
 STANDARD_ONLY = {"core", "options", "app"}
@@ -50,8 +57,34 @@ def layer_of(path):
     return None
 
 
+def unit_of(name):
+    return name.rsplit(".", 1)[0]
+
+
+def cycles(edges):
+    """Each cycle of the graph once, from its first unit in sorted order."""
+    found, state = [], {}
+
+    def visit(unit, path):
+        state[unit] = "open"
+        path.append(unit)
+        for to in sorted(edges.get(unit, ())):
+            if state.get(to) == "open":
+                found.append(path[path.index(to):] + [to])
+            elif to not in state:
+                visit(to, path)
+        path.pop()
+        state[unit] = "done"
+
+    for unit in sorted(edges):
+        if unit not in state:
+            visit(unit, [])
+    return found
+
+
 def main(root):
     problems = []
+    units = {}  # folder -> unit -> the units of the folder that it includes
     for top in ("src", "testing"):
         for folder, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
@@ -72,6 +105,9 @@ def main(root):
                         if kind == '"':
                             to = target.split("/")[0]
                             if to == layer:
+                                other = unit_of(target.split("/")[-1])
+                                if other != unit_of(name):
+                                    units.setdefault(layer, {}).setdefault(unit_of(name), set()).add(other)
                                 continue
                             if to not in ALLOWED[layer]:
                                 problems.append("%s:%d: %s includes %s, which is not below it" %
@@ -79,6 +115,10 @@ def main(root):
                         elif layer in STANDARD_ONLY and NOT_STANDARD.match(target):
                             problems.append("%s:%d: %s is standard C++ only, but includes <%s>" %
                                             (path, number, layer, target))
+    for layer in sorted(ACYCLIC):
+        for cycle in cycles(units.get(layer, {})):
+            problems.append("src/%s: the units include one another in a cycle: %s" %
+                            (layer, " -> ".join(cycle)))
     for p in problems:
         print(p)
     print("layers: %d problem(s)" % len(problems))

@@ -6,7 +6,7 @@
 // installed together.
 #include <string>
 
-#include "cli/Dial.h"
+#include "cli/DialPicture.h"
 
 namespace velmira::cli {
 
