@@ -165,7 +165,10 @@ constexpr std::array<Option, 25> kOptions{{
                       "quello in vigore il primo giorno; con --day, oggi)",
               .example = "--lon 12.48 --tz Europe/Rome"}},
     {T::Tz, {.name = "--tz", .metavar = "FUSO", .group = kPlace,
-             .help = "un fuso orario della banca dati IANA, con --lon", .example = "--tz Europe/Rome"}},
+             .help = "un fuso orario della banca dati IANA, con --lon; o, come\n"
+                     "in TZ, una regola POSIX o il percorso di un file di fuso",
+             .example = "--tz Europe/Rome\n"
+                        "--tz CET-1CEST,M3.5.0,M10.5.0/3"}},
 
     {T::LatFrom, {.name = "--lat-from", .kind = Kind::Decimal, .metavar = "DA", .group = kGrids,
                   .help = "latitudini da DA ad A", .example = "--lat-from 30 --lat-to 69.6 --lat-step 0.4"}},
@@ -281,7 +284,15 @@ constexpr std::array<options::Group, 6> kGroups{{
      "salta, o che il ritorno all'ora solare ripete, è rifiutata con --time per una\n"
      "data; in un intervallo non ha riga, con un avviso. Alba, transito e tramonto\n"
      "sono in ora media del fuso, senza l'ora legale, come Ora SOLARE MEDIA del FUSO.\n"
-     "La latitudine è un numero da -90 a 90, la longitudine da -180 a 180."},
+     "Una data che gli orologi del fuso saltano intera (Pacific/Apia, 2011-12-30) è\n"
+     "rifiutata con --date; in un intervallo non ha righe, con un avviso.\n"
+     "La latitudine è un numero da -90 a 90, la longitudine da -180 a 180.\n"
+     "\n"
+     "L'ora solare di un fuso è quella che la banca dati dichiara nella sua fonte,\n"
+     "/usr/share/zoneinfo/tzdata.zi (il pacchetto tzdata di Debian); dove quel file\n"
+     "manca è dedotta dai soli file dei fusi, e in alcuni fusi e periodi (Namibia dal\n"
+     "2017, Moldavia sovietica, Indiana nel 2006) risulta di un'ora diversa. A\n"
+     "Dublino e a Casablanca l'ora solare è la più bassa delle due dell'anno."},
     {"Uscita:",
      "Le righe di una tabella vanno per latitudine, poi per differenza di longitudine,\n"
      "giorno e ora; sono al più 100000000."},

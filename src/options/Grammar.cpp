@@ -175,7 +175,12 @@ void AppendEntry(std::string& out, std::string_view form, const Declaration& d) 
         lines.remove_prefix(end + 1);
     }
     out.append(lines).append("\n");
-    if (!d.example.empty()) out.append(kHelpColumn + 2, ' ').append("esempio: ").append(d.example).append("\n");
+    std::string_view examples = d.example;
+    while (!examples.empty()) {
+        const std::size_t end = std::min(examples.find('\n'), examples.size());
+        out.append(kHelpColumn + 2, ' ').append("esempio: ").append(examples.substr(0, end)).append("\n");
+        examples.remove_prefix(std::min(end + 1, examples.size()));
+    }
 }
 
 void AppendGroup(std::string& out, int group, std::span<const Declaration* const> options) {

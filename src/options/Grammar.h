@@ -69,7 +69,7 @@ struct Declaration {
     std::string_view refusal = {};
     int group = 0;                   // its group in the help, by its place among the command's groups
     std::string_view help = {};      // its lines in the help, "\n" between them
-    std::string_view example = {};   // shown under them as "esempio: ..."
+    std::string_view example = {};   // shown under them as "esempio: ...", one a line ("\n" between two)
     bool alongside = false;          // shown in the help's entry of the option before it: "--width L --height L"
     std::string_view alias = {};     // a second name: "-h"
     std::string_view synopsis = {};  // its value in a synopsis, when that is not its words or its metavar
@@ -133,7 +133,7 @@ struct Rule {
 // A group of options in the help.
 struct Group {
     std::string_view heading;     // its title, ending with ":"
-    std::string_view after = {};  // a paragraph after its options
+    std::string_view after = {};  // paragraphs after its options ("\n\n" between two)
 };
 
 // A command: its options in the order of their ids, the rules between

@@ -70,7 +70,7 @@ std::optional<std::string> NoX(std::string_view value) {
 // clang-format off
 constexpr std::array<Option<O>, 10> kOptions{{
     {O::Text, {.name = "--text", .metavar = "TESTO", .check = NoX, .group = kFirst, .help = "un testo\nsenza x",
-               .example = "--text abc"}},
+               .example = "--text abc\n--text=abc"}},
     {O::Number, {.name = "--number", .kind = Kind::Decimal, .metavar = "GRADI", .range = Range{-90, 90},
                  .group = kFirst, .help = "un numero"}},
     {O::Count, {.name = "--count", .kind = Kind::Whole, .metavar = "N", .group = kFirst, .help = "un intero"}},
@@ -93,7 +93,7 @@ constexpr std::array<Rule<O>, 4> kRules{{
     Rule<O>::Required(O::Word, "manca la parola"),
 }};
 
-constexpr std::array<Group, 2> kGroups{{{"Primo:"}, {"Secondo:", "Un paragrafo dopo."}}};
+constexpr std::array<Group, 2> kGroups{{{"Primo:"}, {"Secondo:", "Un paragrafo dopo.\n\nE un altro."}}};
 // clang-format on
 
 constexpr Command<O> kCommand{"prova", kOptions, kRules, kGroups, "Uso: prova", "Prova.", "Fine."};
@@ -192,6 +192,7 @@ TEST(Grammar, HelpAndSynopsisAreMadeFromTheDeclarations) {
               "  --text TESTO         un testo\n"
               "                       senza x\n"
               "                         esempio: --text abc\n"
+              "                         esempio: --text=abc\n"
               "  --number GRADI       un numero\n"
               "  --count N            un intero\n"
               "  --word PAROLA        una parola\n"
@@ -205,6 +206,8 @@ TEST(Grammar, HelpAndSynopsisAreMadeFromTheDeclarations) {
               "  --help               l'aiuto\n"
               "\n"
               "Un paragrafo dopo.\n"
+              "\n"
+              "E un altro.\n"
               "\n"
               "Fine.\n");
     // What a rule requires first (alternatives in braces), then the rest in
