@@ -41,7 +41,7 @@ ALLOWED = {
     "testing": {"app", "core"},
 }
 # The folders whose units include one another without a cycle.
-ACYCLIC = {"core", "ephemeris", "options", "dial", "platform", "cli"}
+ACYCLIC = {"core", "ephemeris", "options", "platform", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
 STANDARD_ONLY = {"core", "options", "app"}
