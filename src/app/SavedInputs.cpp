@@ -113,6 +113,32 @@ SavedTexts DecodeSavedInputs(std::string_view bytes) {
     return texts;
 }
 
+bool IsStartOfSavedLine(std::string_view bytes) {
+    // Each step is what the writer writes next: a quoted text, a comma, a
+    // quoted text, CR LF.
+    std::size_t pos = 0;
+    const auto quoted = [&]() {
+        if (pos == bytes.size()) return true;
+        if (bytes[pos++] != '"') return false;
+        for (;;) {
+            const std::size_t quote = bytes.find('"', pos);
+            if (quote == std::string_view::npos) {
+                pos = bytes.size();
+                return true;
+            }
+            pos = quote + 1;
+            if (pos == bytes.size() || bytes[pos] != '"') return true;  // the closing quote
+            ++pos;                                                      // a doubled quote of the text
+        }
+    };
+    const auto literal = [&](std::string_view text) {
+        const std::string_view rest = bytes.substr(pos, text.size());
+        pos += rest.size();
+        return text.starts_with(rest);
+    };
+    return quoted() && literal(",") && quoted() && literal("\r\n") && pos == bytes.size();
+}
+
 SavedTexts ReadSavedInputs(SavedInputsFile& file) {
     SavedInputsFile::ReadResult result = file.Read();
     switch (result.status) {

@@ -44,6 +44,19 @@ TEST(SavedInputs, TextsComeBackAsTyped) {
     }
 }
 
+// What a save killed in the middle of its write leaves: any start of a
+// written line, and nothing that the writer never writes.
+TEST(SavedInputs, EveryStartOfAWrittenLineIsKnownAsOneAndNothingElse) {
+    for (const auto& [a, b] : {std::pair{"45.5", "-2.3"}, std::pair{"4\"\",5", "\""}, std::pair{"", ""}}) {
+        const std::string line = EncodeSavedInputs(a, b);
+        for (std::size_t n = 0; n <= line.size(); ++n) EXPECT_TRUE(IsStartOfSavedLine(line.substr(0, n))) << n;
+    }
+    for (const char* other : {"x", "45,7\r\n", "\"1\"x", "\"1\",,", "\"1\",\"2\"\n", "\"1\",\"2\"\r\n\r\n",
+                              "\xEF\xBB\xBF\"1\",\"2\"\r\n", " \"1\",\"2\"\r\n"}) {
+        EXPECT_FALSE(IsStartOfSavedLine(other)) << other;
+    }
+}
+
 struct DecodeCase {
     const char* name;
     const char* bytes;

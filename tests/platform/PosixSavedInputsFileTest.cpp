@@ -268,34 +268,51 @@ TEST_F(PosixFile, ARewriteKeepsOwnerAndGroupAndDropsSetIdBits) {
     EXPECT_EQ(Slurp(root / "home/velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
 }
 
-// A save killed before its rename leaves its temporary file behind; the next
-// save removes it, and nothing else: not another program's file, not the
-// file of a save in progress (locked, or changed within the last minute).
+// A save killed before its rename leaves its hidden temporary file behind;
+// the next save removes it, and nothing else: not a file of the user's own
+// (whatever its name), not another program's file, not one that holds
+// anything a save never writes, not the file of a save in progress (locked,
+// or changed within the last minute).
 TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
-    const auto make = [&](const fs::path& file, bool old) {
-        Put(file, "\"0\"");
-        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    };
     struct Case {
         const char* name;
+        const char* content;
         bool old;
         bool locked;
         bool removed;
     };
     const Case cases[] = {
-        {"Velmira.txt.aZ09xY", true, false, true},   {"Velmira.txt.Q1w2E3", true, false, true},
-        {"Velmira.txt.aZ09xY", false, false, false}, {"Velmira.txt.aZ09xY", true, true, false},
-        {"Velmira.txt.bak", true, false, false},     {"Velmira.txt.aZ09x", true, false, false},
-        {"Velmira.txt.aZ09xYz", true, false, false}, {"Velmira.txt.a-09xY", true, false, false},
-        {"Other.txt.aZ09xY", true, false, false},    {"Velmira.txtXaZ09xY", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, true},
+        {".Velmira.txt.velmira-tmp-Q1w2E3", "", true, false, true},
+        {".Velmira.txt.velmira-tmp-Q1w2E3", "\"4\"\"5\",\"-2.3\"\r", true, false, true},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", false, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, true, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "my notes", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"1\",\"2\"\r\nmore", true, false, false},
+        // The user's own files beside it, named as earlier versions named
+        // their temporary files or not.
+        {"Velmira.txt.backup", "\"0\"", true, false, false},
+        {"Velmira.txt.old123", "\"0\"", true, false, false},
+        {"Velmira.txt.aZ09xY", "\"0\"", true, false, false},
+        {"Velmira.txt.bak", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09x", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xYz", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-a-09xY", "\"0\"", true, false, false},
+        {"Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, false},
+        {".Other.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, false},
+    };
+    const auto make = [&](const fs::path& file, const char* content, bool old) {
+        Put(file, content);
+        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
     };
     const fs::path path = root / "Velmira.txt";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " recent") + (c.locked ? " locked" : ""));
+        SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " recent") + (c.locked ? " locked" : "") + " holding " +
+                     c.content);
         fs::remove_all(root);
         fs::create_directories(root);
         Put(path, "\"1\",\"2\"\r\n");
-        make(root / c.name, c.old);
+        make(root / c.name, c.content, c.old);
         const int lock = c.locked ? ::open((root / c.name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
         if (c.locked) {
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
@@ -306,15 +323,46 @@ TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
         EXPECT_EQ(fs::exists(root / c.name), !c.removed);
         EXPECT_EQ(Slurp(path), "\"45.5\",\"-2.3\"\r\n");
     }
-    // Through a link, in the folder of the file it points to.
-    fs::create_directories(root / "dotfiles");
-    Put(root / "dotfiles/velmira.txt", "");
-    fs::remove(path);
-    fs::create_symlink("dotfiles/velmira.txt", path);
-    make(root / "dotfiles/velmira.txt.Abc123", true);
+    // Through a link into another folder: the user's files there are kept,
+    // the program's own leftover beside the file it points to goes.
+    fs::remove_all(root);
+    fs::create_directories(root / "sync");
+    Put(root / "sync/notes.txt", "");
+    fs::create_symlink("sync/notes.txt", path);
+    for (const char* mine : {"notes.txt.backup", "notes.txt.2025v2", "Velmira.txt.backup", "Velmira.txt.old123"}) {
+        make(root / "sync" / mine, "\"0\"", true);
+    }
+    make(root / "Velmira.txt.old123", "\"0\"", true);
+    make(root / "sync/.notes.txt.velmira-tmp-Abc123", "\"0\",", true);
     PosixSavedInputsFile linked(path.string());
     EXPECT_EQ(SaveFailure(linked), "");
-    EXPECT_EQ(Entries(root / "dotfiles"), std::vector<std::string>{"velmira.txt"});
+    EXPECT_EQ(Entries(root / "sync"), (std::vector<std::string>{"Velmira.txt.backup", "Velmira.txt.old123", "notes.txt",
+                                                                "notes.txt.2025v2", "notes.txt.backup"}));
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{"Velmira.txt", "Velmira.txt.old123", "sync"}));
+    EXPECT_EQ(Slurp(root / "sync/notes.txt"), "\"45.5\",\"-2.3\"\r\n");
+}
+
+// A save's temporary file is hidden and named for the program, beside the
+// file it replaces, also when that file's name is as long as a name may be.
+TEST_F(PosixFile, ASavesTemporaryFileIsHiddenAndNamedForTheProgram) {
+    std::string seen;
+    static std::string* watched = nullptr;
+    watched = &seen;
+    PosixSavedInputsFile::Calls calls = PosixSavedInputsFile::SystemCalls();
+    calls.rename = [](const char* from, const char* to) {
+        *watched = from;
+        return ::rename(from, to);
+    };
+    for (const std::string& base : {std::string("Velmira.txt"), std::string(255, 'v')}) {
+        const fs::path path = root / base;
+        PosixSavedInputsFile file(path.string(), calls);
+        EXPECT_EQ(SaveFailure(file), "");
+        const std::string name = fs::path(seen).filename();
+        EXPECT_EQ(fs::path(seen).parent_path(), root);
+        EXPECT_TRUE(name.starts_with("." + base.substr(0, 235) + ".velmira-tmp-")) << name;
+        EXPECT_EQ(name.size(), std::min<std::size_t>(base.size() + 20, 255)) << name;
+        EXPECT_EQ(Slurp(path), "\"45.5\",\"-2.3\"\r\n");
+    }
 }
 
 // Something other than a regular file in the file's place: the load reads
@@ -361,7 +409,7 @@ TEST_F(PosixFile, OnlyARegularFileIsReadOrReplaced) {
         EXPECT_NE(message.find(path.string()), std::string::npos) << c.what << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         EXPECT_EQ(fs::symlink_status(path).type(), type) << c.what;
-        for (const std::string& name : Entries(root)) EXPECT_FALSE(name.starts_with("Velmira.txt.")) << c.what;
+        for (const std::string& name : Entries(root)) EXPECT_EQ(name.find("velmira-tmp"), std::string::npos) << c.what;
     }
     ::sigaction(SIGALRM, &previous, nullptr);
 }
