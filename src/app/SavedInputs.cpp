@@ -139,17 +139,28 @@ bool IsStartOfSavedLine(std::string_view bytes) {
     return quoted() && literal(",") && quoted() && literal("\r\n") && pos == bytes.size();
 }
 
-SavedTexts ReadSavedInputs(SavedInputsFile& file) {
+LoadedInputs ReadSavedInputs(SavedInputsFile& file) {
     SavedInputsFile::ReadResult result = file.Read();
+    LoadedInputs loaded;
     switch (result.status) {
-        case SavedInputsFile::ReadStatus::Ok: return DecodeSavedInputs(result.bytes);
-        case SavedInputsFile::ReadStatus::NotFound: file.CreateEmpty(); return {};
-        case SavedInputsFile::ReadStatus::Failed: break;
+        case SavedInputsFile::ReadStatus::Ok: break;
+        case SavedInputsFile::ReadStatus::NotFound: file.CreateEmpty(); return loaded;
+        case SavedInputsFile::ReadStatus::Failed: return loaded;
+        case SavedInputsFile::ReadStatus::TooLarge:
+            loaded.Refusal = messages::SavedFileTooLong(file.Location());
+            return loaded;
     }
-    return {};
+    SavedTexts texts = DecodeSavedInputs(result.bytes);
+    if (texts.Latitude.size() > kBoxTextLimit || texts.LongitudeDiff.size() > kBoxTextLimit) {
+        loaded.Refusal = messages::SavedFileTooLong(file.Location());
+        return loaded;
+    }
+    static_cast<SavedTexts&>(loaded) = std::move(texts);
+    return loaded;
 }
 
 std::optional<std::string> WriteSavedInputs(SavedInputsFile& file, std::string_view text1, std::string_view text2) {
+    if (text1.size() > kBoxTextLimit || text2.size() > kBoxTextLimit) return messages::SaveTooLong(file.Location());
     if (const std::optional<FileFault> fault = file.Replace(EncodeSavedInputs(text1, text2))) {
         return messages::SaveFailed(file.Location(), *fault);
     }

@@ -40,7 +40,8 @@ struct FileFault {
 // The file as the saved inputs need it; the platform layer provides the real one.
 class SavedInputsFile {
 public:
-    enum class ReadStatus { Ok, NotFound, Failed };
+    // TooLarge: longer than kSavedFileLimit; nothing of it is read.
+    enum class ReadStatus { Ok, NotFound, Failed, TooLarge };
     struct ReadResult {
         ReadStatus status = ReadStatus::Failed;
         std::string bytes;
@@ -67,10 +68,18 @@ SavedTexts DecodeSavedInputs(std::string_view bytes);
 // leaves in its temporary file.
 bool IsStartOfSavedLine(std::string_view bytes);
 
+// What the load found: the two texts, and, when the file holds more than
+// two boxes may, the message for the user (the texts are then empty and the
+// file is left as it is).
+struct LoadedInputs : SavedTexts {
+    std::optional<std::string> Refusal;
+};
+
 // Load step: the two texts for Text1 and Text2. Never fails: a missing file
 // is created empty, any other failure gives two empty texts.
-SavedTexts ReadSavedInputs(SavedInputsFile& file);
-// Start command step: rewrites the file. On failure, the message for the user.
+LoadedInputs ReadSavedInputs(SavedInputsFile& file);
+// Start command step: rewrites the file. On failure, the message for the
+// user; a text longer than kBoxTextLimit is not written.
 std::optional<std::string> WriteSavedInputs(SavedInputsFile& file, std::string_view text1, std::string_view text2);
 
 }  // namespace velmira

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "app/SavedInputs.h"
 #include "gui/Accessibility.h"
 #include "gui/FormLooks.h"
 #include "gui/Guarded.h"
@@ -235,12 +238,26 @@ void PrepareForInsert(QTextEdit* edit, qsizetype characters) {
     }
 }
 
+// The bytes a text adds to a box's text as the core reads it (line breaks
+// CR LF), once a text box has taken it in: every CR LF, lone CR, line feed
+// or paragraph separator becomes one line break.
+std::size_t CoreBytes(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    return ToCoreText(plain).size();
+}
+
 // A text box whose wrap mode follows its text's length, however the text
-// comes in. The document announces every edit before its layout takes the
-// edit in, so the mode is right before the edited text is laid out.
+// comes in, and whose text is never longer than kBoxTextLimit: a key,
+// an input method's text, a paste (Ctrl+V, the middle button) or a drop
+// that would make it longer changes nothing (a paste or drop is told of).
+// The document announces every edit before its layout takes the edit in, so
+// the mode is right before the edited text is laid out.
 class TextBoxEdit : public QTextEdit {
 public:
-    explicit TextBoxEdit(QWidget* parent) : QTextEdit(parent) {
+    TextBoxEdit(QWidget* parent, std::function<void()> refusedInsert)
+        : QTextEdit(parent), refusedInsert_(std::move(refusedInsert)) {
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         connect(document(), &QTextDocument::contentsChange, this,
                 [this] { setWordWrapMode(WrapModeFor(TextLength(this))); });
@@ -256,16 +273,61 @@ protected:
         if (source == nullptr) return;
         const QString text = source->text();
         if (text.isEmpty()) return;
+        if (!Fits(text)) {
+            if (refusedInsert_) refusedInsert_();
+            return;
+        }
         PrepareForInsert(this, text.size());
         QTextCursor cursor = textCursor();
         cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
         setTextCursor(cursor);
         ensureCursorVisible();
     }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!Fits(TypedText(*event))) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (!Fits(event->commitString())) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        QTextEdit::inputMethodEvent(event);
+    }
+
+private:
+    // The text a key types into the box; empty for a key that types nothing
+    // (a shortcut, a move, a deletion).
+    static QString TypedText(const QKeyEvent& event) {
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
+        const QString text = event.text();
+        if (text.isEmpty() || !text.front().isPrint() || (event.modifiers() & Qt::ControlModifier)) return {};
+        return text;
+    }
+
+    // Whether the box's text stays within the limit with `text` in place of
+    // the selection. (A text has at least as many bytes as UTF-16 units, so
+    // a very long one is refused before it is measured.)
+    bool Fits(const QString& text) const {
+        if (text.isEmpty()) return true;
+        if (static_cast<std::size_t>(text.size()) > kBoxTextLimit) return false;
+        const std::size_t now = ToCoreText(document()->toRawText()).size();
+        const std::size_t selected = CoreBytes(textCursor().selectedText());
+        return now + CoreBytes(text) <= kBoxTextLimit + selected;
+    }
+
+    std::function<void()> refusedInsert_;
 };
 
-QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control) {
-    auto* edit = new TextBoxEdit(parent);
+QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control, std::function<void()> refusedInsert) {
+    auto* edit = new TextBoxEdit(parent, std::move(refusedInsert));
     Place(edit, control.name, control.box);
     edit->setAccessibleName(QString::fromUtf8(control.accessibleName));
     edit->setFont(ControlFont(kInputPoints));
@@ -410,8 +472,9 @@ void QtMainWindow::BuildControls() {
         captions_[IndexOf(d)] = label;
     }
 
-    text1_ = MakeTextBox(this, kText1);
-    text2_ = MakeTextBox(this, kText2);
+    const auto refused = [this] { ReportError(messages::PasteTooLong()); };
+    text1_ = MakeTextBox(this, kText1, refused);
+    text2_ = MakeTextBox(this, kText2, refused);
 
     list1_ = new QListWidget(this);
     Place(list1_, names::kList1, kList1);

@@ -16,8 +16,6 @@
 namespace velmira {
 namespace {
 
-constexpr std::size_t kMaxReadBytes = 1 << 20;  // the file is one short line
-
 std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -245,8 +243,16 @@ SavedInputsFile::ReadResult PosixSavedInputsFile::Read() {
             result.bytes.clear();
             return result;
         }
-        if (n == 0 || result.bytes.size() >= kMaxReadBytes) break;
+        if (n == 0) break;
         result.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() > kSavedFileLimit) {
+            // Read whole or not at all: a file too long for two boxes is no
+            // saved inputs file, and it is left as it is.
+            ::close(fd);
+            result.status = ReadStatus::TooLarge;
+            result.bytes.clear();
+            return result;
+        }
     }
     ::close(fd);
     result.status = ReadStatus::Ok;

@@ -561,6 +561,58 @@ TEST_F(MainWindowTest, ALongTextBreaksAnywhereAndComesBackWholeWhileAShortOneWra
     EXPECT_EQ(text1->toPlainText().mid(first.textStart(), first.textLength()).back(), u' ');
 }
 
+// A box never holds more than kBoxTextLimit bytes: a paste that would make
+// it longer is refused whole, with a message once the paste is over, and
+// the box keeps what it held; a key at the limit types nothing. Up to the
+// limit, a paste goes in whole (in place of the selection, which counts).
+TEST_F(MainWindowTest, ABoxTakesTextUpToTheLimitAndRefusesAPasteBeyondIt) {
+    ShowActive();
+    QTextEdit* text1 = Box("Text1");
+    const std::string held = "45.5\r\n7";
+    const auto paste = [&](const QString& text) {
+        window->SetBoxText(QtMainWindow::TextBox::Text1, held);
+        text1->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(text);
+        text1->paste();
+    };
+    const QString tooLong(static_cast<qsizetype>(kBoxTextLimit) - 6, u'4');
+    for (const QString& text : {tooLong, QString(50 << 20, u'4'), QString((kBoxTextLimit - 6) / 2, QChar(0x00e9))}) {
+        SCOPED_TRACE(text.size());
+        paste(text);
+        EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), held);
+        EXPECT_TRUE(ErrorBoxes().empty()) << "shown inside the paste";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ErrorBoxes().empty(); }, 2000));
+        EXPECT_EQ(ErrorBoxes().front()->text(),
+                  QString::fromUtf8("Il testo supera i 64 KiB che una casella può contenere: non è stato inserito e la "
+                                    "casella resta com'era."));
+        ErrorBoxes().front()->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorBoxes().empty(); }, 2000));
+    }
+
+    // Just to the limit: in whole, a line break counting as CR LF.
+    paste(tooLong.chopped(3) + QStringLiteral("\r\n"));
+    std::string full = window->BoxText(QtMainWindow::TextBox::Text1);
+    EXPECT_EQ(full.size(), kBoxTextLimit);
+    EXPECT_TRUE(full.ends_with("44\r\n"));
+    // At the limit a key, Enter among them, types nothing; a deletion does,
+    // and a key then types again.
+    QTest::keyClicks(text1, "9");
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), full);
+    QTest::keyClick(text1, Qt::Key_Backspace);
+    QTest::keyClicks(text1, "9");
+    full.resize(full.size() - 2);
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), full + "9");
+    // A selection's place is given back: typed over, it may be as long.
+    window->SetBoxText(QtMainWindow::TextBox::Text1, held);
+    text1->selectAll();
+    QGuiApplication::clipboard()->setText(QString(kBoxTextLimit, u'6'));
+    text1->paste();
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), std::string(kBoxTextLimit, '6'));
+    velmira::testing::RunEventLoopFor(10);
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
 TEST_F(MainWindowTest, EsciEndsTheProgramWithNoFurtherTick) {
     ShowActive();
     GoLive();

@@ -105,6 +105,36 @@ TEST_F(PosixFile, ASaveWritesExactlyTheLineAndReadsBack) {
     EXPECT_EQ(Entries(root / "v"), std::vector<std::string>{"Velmira.txt"});
 }
 
+// The longest texts a box holds are saved and read back whole, whatever
+// their bytes; a longer file (here one of 1 MiB and a little, which a load
+// once cut short at 1 MiB) is read not at all and left as it is.
+TEST_F(PosixFile, WhatASaveWritesReadsBackWholeAndALongerFileIsNotRead) {
+    const fs::path path = root / "Velmira.txt";
+    PosixSavedInputsFile file(path.string());
+    const std::string unit = "\"é\r\n4\"";
+    std::string longest;
+    while (longest.size() < kBoxTextLimit) longest += unit[longest.size() % unit.size()];
+    ASSERT_EQ(SaveFailure(file, longest, longest), "");
+    EXPECT_EQ(Slurp(path), EncodeSavedInputs(longest, longest));
+    const LoadedInputs back = ReadSavedInputs(file);
+    EXPECT_EQ(back.Latitude, longest);
+    EXPECT_EQ(back.LongitudeDiff, longest);
+    EXPECT_FALSE(back.Refusal.has_value());
+
+    for (const std::size_t size : {kSavedFileLimit + 1, std::size_t{1} << 20, (std::size_t{1} << 20) + 10}) {
+        SCOPED_TRACE(size);
+        const std::string big = "\"" + std::string(size - 10, '5') + "\",\"0\"\r\n";
+        ASSERT_EQ(big.size(), size - 2);
+        Put(path, big + "\r\n");
+        EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::TooLarge);
+        const LoadedInputs loaded = ReadSavedInputs(file);
+        EXPECT_EQ(loaded.Latitude, "");
+        ASSERT_TRUE(loaded.Refusal.has_value());
+        EXPECT_NE(loaded.Refusal->find(path.string()), std::string::npos) << *loaded.Refusal;
+        EXPECT_EQ(Slurp(path), big + "\r\n");
+    }
+}
+
 // A save that fails at any step names the file and the reason, leaves the
 // earlier file whole and no temporary file behind.
 TEST_F(PosixFile, AFailedSaveLeavesTheEarlierFileWhole) {
