@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -502,6 +504,33 @@ TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
     EXPECT_EQ(text[5], ':');
     const LocalNow now = ReadLocalNow();
     EXPECT_TRUE(now.date.ok());
+}
+
+// Under a clock set far ahead (by libfaketime, in the ctest entries
+// platform_clock_*), every reading gives the date and time that clock shows:
+// also past 2262, where a 64-bit count of nanoseconds since 1970 ends.
+TEST(SystemClock, ReadsTheDateAndTimeOfAFarYear) {
+    const char* faked = std::getenv("VELMIRA_TEST_CLOCK");  // "YYYY-MM-DD HH:MM:SS" UTC, the clock frozen there
+    if (faked == nullptr) GTEST_SKIP() << "runs under a faked clock (ctest -R platform_clock)";
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    ASSERT_EQ(std::sscanf(faked, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &sec), 6) << faked;
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
+                                           std::chrono::day{static_cast<unsigned>(d)}};
+    const long long seconds =
+        std::chrono::sys_days{date}.time_since_epoch().count() * 86400LL + h * 3600LL + mi * 60LL + sec;
+    const std::string text = std::string(faked).substr(11);
+
+    EXPECT_EQ(ReadSystemClock().seconds, seconds);
+    const LocalNow now = ReadLocalNow();
+    EXPECT_EQ(now.date, date);
+    EXPECT_EQ(now.timeText, text);
+    EXPECT_EQ(now.utcSeconds, seconds);
+    SystemClock clock;
+    EXPECT_EQ(clock.TimeOfDayText(), text);
+    ZoneSystemClock zone("Etc/UTC");
+    EXPECT_EQ(zone.TimeOfDayText(), text);
+    EXPECT_EQ(zone.Year(), y);
+    EXPECT_EQ(zone.Today(), (CalendarDay{y, mo, d}));
 }
 
 }  // namespace
