@@ -60,7 +60,11 @@ void MainForm::Load(MainWindow& window) {
     } catch (...) {
     }
     try {
-        window.ShowDateList(precise_ != nullptr ? precise_->Load(window) : std::span<const std::string_view>(DateList));
+        if (precise_ != nullptr) {
+            precise_->Load(window);
+        } else {
+            window.ShowDateList(DateList);
+        }
     } catch (...) {
     }
     window.SetLiveTimer(false);

@@ -82,6 +82,8 @@ std::string DescribeFileError(int error) {
     return text;
 }
 
+std::string_view NoDayChosen() { return "Nessun giorno scelto: scegliere il giorno in DATA e premere di nuovo AVVIA."; }
+
 std::string_view OutOfMemory() { return "Memoria insufficiente per completare l'operazione."; }
 
 std::string Unexpected(std::string_view what) { return "Errore imprevisto: " + std::string(what); }

@@ -31,6 +31,9 @@ std::string PasteTooLong();
 // The system's reason for an errno value.
 std::string DescribeFileError(int error);
 
+// AVVIA of the window on the precise model with no day chosen in DATA.
+std::string_view NoDayChosen();
+
 // An error that no step expected: memory, or anything else.
 std::string_view OutOfMemory();
 std::string Unexpected(std::string_view what);

@@ -646,6 +646,13 @@ void QtMainWindow::ShowDateList(std::span<const std::string_view> labels) {
     for (std::string_view label : labels) list1_->addItem(FromUtf8(label));
 }
 
+void QtMainWindow::ChooseDate(std::string_view label) {
+    const QList<QListWidgetItem*> items = list1_->findItems(FromUtf8(label), Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    items.front()->setSelected(true);
+    list1_->scrollToItem(items.front(), QAbstractItemView::PositionAtCenter);
+}
+
 TypedInputs QtMainWindow::ReadInputs() const {
     return {BoxText(TextBox::Text1), BoxText(TextBox::Text2), SelectedDate()};
 }

@@ -48,6 +48,7 @@ public:
     // MainWindow
     void ShowSavedTexts(std::string_view latitude, std::string_view longitudeDiff) override;
     void ShowDateList(std::span<const std::string_view> labels) override;
+    void ChooseDate(std::string_view label) override;
     TypedInputs ReadInputs() const override;
     void ShowDay(const DayCaptions& captions) override;
     void ShowMoment(const MomentCaptions& captions) override;
