@@ -344,12 +344,23 @@ QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control, std::func
 }
 
 // A button whose focus shows as a rectangle two pixels wide inside its edge,
-// drawn over what the style draws, so that no style leaves it faint.
+// drawn over what the style draws, so that no style leaves it faint; Enter
+// and the keypad's Enter press it when it has the focus, as Space does.
 class FocusMarkedButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -286,7 +288,7 @@ TEST_F(MainWindowTest, FocusStartsInText1AndTabFollowsTheKeyboardOrder) {
     }
 }
 
-TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndEnterOrEscapePressNoButton) {
+TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndOnAFocusedButtonPressesIt) {
     ShowActive();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char* name : {"Command1", "Command2", "Command3"}) {
@@ -300,16 +302,29 @@ TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndEnterOrEscapePressNoBu
     QTest::keyClick(text2, Qt::Key_Enter);  // the keypad's Enter
     QTest::keyClick(text2, Qt::Key_Escape);
     EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text2), "0\r\n5\r\n");
-    // On a focused button neither key presses it either.
-    for (const char* name : {"Command1", "Command2", "Command3"}) {
-        Button(name)->setFocus();
-        QTest::keyClick(Button(name), Qt::Key_Return);
-        QTest::keyClick(Button(name), Qt::Key_Escape);
-    }
     QCoreApplication::processEvents();
-    for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0);
-    EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(window->isVisible());
+    for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0) << "no button pressed from a box";
+    // On a focused button Enter and the keypad's Enter press it, once a
+    // key (not again while it repeats); Escape and Ctrl+Enter do not.
+    Choose("21-GIU");
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        QPushButton* button = Button(std::array{"Command1", "Command2", "Command3"}[i]);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicks[i]->count(), 0) << i;
+        QTest::keyClick(button, Qt::Key_Return);
+        if (i < 2) {
+            EXPECT_EQ(window->LiveTimerOn(), i == 0) << "AVVIA or STOP pressed";
+        }
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyEvent(QTest::Press, button, Qt::Key_Return);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
+        QApplication::sendEvent(button, &repeated);
+        QTest::keyEvent(QTest::Release, button, Qt::Key_Return);
+        EXPECT_EQ(clicks[i]->count(), 3) << i;
+    }
+    EXPECT_EQ(ends, 3);
 }
 
 TEST_F(MainWindowTest, EveryLineOfATextBoxIsCentredAndItsBreaksReachTheCoreAsCrLf) {
