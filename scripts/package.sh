@@ -190,7 +190,12 @@ for _ in $(seq 1 100); do
     echo "velmira ended before its main window appeared" >&2
     exit 1
   fi
-  if xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then
+  # By its process and its title compared byte for byte, in any locale.
+  shown=0
+  for window in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$title" ]] && shown=1
+  done
+  if [[ $shown -eq 1 ]]; then
     echo "main window \"$title\" shown"
     kill "$pid"
     wait "$pid" 2>/dev/null

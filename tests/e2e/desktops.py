@@ -51,7 +51,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from velmira_e2e import AVVIA, ESCI, TITLE, Failure, check, wait_for  # noqa: E402
+from velmira_e2e import AVVIA, ESCI, TITLE, Failure, check, wait_for, window_of  # noqa: E402
 
 SCREEN = (1024, 768)
 CYAN = (192, 255, 255)
@@ -274,10 +274,7 @@ class Desktop:
         return result.stdout
 
     def find_window(self, pid, name):
-        result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name],
-                                env=self.env, capture_output=True, text=True, timeout=20)
-        found = result.stdout.split()
-        return found[0] if found else None
+        return window_of(self.env, pid, name)
 
     def wm_state(self, window):
         out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=self.env, capture_output=True,
