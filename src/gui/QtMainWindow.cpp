@@ -183,12 +183,13 @@ constexpr Line kLines[] = {
      {kFrameRight - kHalfLine, kFrameTop - kHalfLine, kLineWidth, kFrameBottom - kFrameTop + kLineWidth}},
 };
 
-QFont ControlFont(double points) { return looks::FormFont(points); }
+// The form's font of this size, shrunk with the form.
+QFont ControlFont(double points, double scale) { return looks::FormFont(points * scale); }
 
-// On the form, at the form's font resolution.
-void Place(QWidget* widget, const char* name, const Box& box) {
+// On the form, at the form's font resolution, shrunk with the form.
+void Place(QWidget* widget, const char* name, const Box& box, double scale) {
     widget->setObjectName(QString::fromLatin1(name));
-    const looks::Twips twips(widget->window()->logicalDpiY());
+    const looks::Twips twips(widget->window()->logicalDpiY() * scale);
     widget->setGeometry(twips.Box(box.left, box.top, box.width, box.height));
 }
 
@@ -199,10 +200,10 @@ void Paint(QWidget* widget, const QColor& background) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const Box& box, double points) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const Box& box, double points, double scale) {
     auto* label = new QLabel(parent);
-    Place(label, name, box);
-    label->setFont(ControlFont(points));
+    Place(label, name, box, scale);
+    label->setFont(ControlFont(points, scale));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -326,11 +327,12 @@ private:
     std::function<void()> refusedInsert_;
 };
 
-QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control, std::function<void()> refusedInsert) {
+QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control, double scale,
+                       std::function<void()> refusedInsert) {
     auto* edit = new TextBoxEdit(parent, std::move(refusedInsert));
-    Place(edit, control.name, control.box);
+    Place(edit, control.name, control.box, scale);
     edit->setAccessibleName(QString::fromUtf8(control.accessibleName));
-    edit->setFont(ControlFont(kInputPoints));
+    edit->setFont(ControlFont(kInputPoints, scale));
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -378,11 +380,11 @@ private:
     static constexpr int kFocusMarkInset = 4;
 };
 
-QPushButton* MakeButton(QWidget* parent, const Button& button) {
+QPushButton* MakeButton(QWidget* parent, const Button& button, double scale) {
     auto* push = new FocusMarkedButton(QString::fromUtf8(button.caption), parent);
-    Place(push, button.name, button.box);
+    Place(push, button.name, button.box, scale);
     push->setAccessibleName(QString::fromUtf8(button.accessibleName));
-    push->setFont(ControlFont(kButtonPoints));
+    push->setFont(ControlFont(kButtonPoints, scale));
     push->setAutoDefault(false);
     push->setDefault(false);
     return push;
@@ -431,7 +433,7 @@ protected:
 
 }  // namespace
 
-QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
+QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram, QRect room)
     : QWidget(nullptr), form_(form), endProgram_(std::move(endProgram)) {
     InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm1));
@@ -441,8 +443,9 @@ QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
     // The form's own colours, whatever the theme's: the controls take them from here.
     setPalette(looks::FormPalette());
     setAutoFillBackground(true);
-    const looks::Twips twips(logicalDpiY());
-    setFixedSize(twips.Pixels(kClientWidthTwips), twips.Pixels(kClientHeightTwips));
+    const QSize full = looks::Twips(logicalDpiY()).Size(kClientWidthTwips, kClientHeightTwips);
+    scale_ = room.isEmpty() ? 1.0 : looks::ScaleToFit(full, room);
+    setFixedSize(looks::Twips(logicalDpiY() * scale_).Size(kClientWidthTwips, kClientHeightTwips));
 
     BuildControls();
     WireEvents();
@@ -462,7 +465,7 @@ QtMainWindow::~QtMainWindow() {
 
 void QtMainWindow::BuildControls() {
     const auto titleLabel = [this](const char* name, QString caption, const Box& box, bool alignLeft) {
-        QLabel* label = MakeLabel(this, name, box, kCaptionPoints);
+        QLabel* label = MakeLabel(this, name, box, kCaptionPoints, scale_);
         label->setText(caption);
         label->setAccessibleName(label->text().simplified());
         if (alignLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -473,7 +476,7 @@ void QtMainWindow::BuildControls() {
         titleLabel(names::TitleLabel(d), Utf8(TitleOf(d)), boxes.title, boxes.titleAlignLeft);
     }
     for (Display d : kValueOrder) {
-        QLabel* label = MakeLabel(this, names::ValueLabel(d), kDisplayBoxes[IndexOf(d)].value, kValuePoints);
+        QLabel* label = MakeLabel(this, names::ValueLabel(d), kDisplayBoxes[IndexOf(d)].value, kValuePoints, scale_);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         Paint(label, kWhite);
@@ -484,13 +487,13 @@ void QtMainWindow::BuildControls() {
     }
 
     const auto refused = [this] { ReportError(messages::PasteTooLong()); };
-    text1_ = MakeTextBox(this, kText1, refused);
-    text2_ = MakeTextBox(this, kText2, refused);
+    text1_ = MakeTextBox(this, kText1, scale_, refused);
+    text2_ = MakeTextBox(this, kText2, scale_, refused);
 
     list1_ = new QListWidget(this);
-    Place(list1_, names::kList1, kList1);
+    Place(list1_, names::kList1, kList1, scale_);
     list1_->setAccessibleName(QStringLiteral("DATA: giorno dell'anno"));
-    list1_->setFont(ControlFont(kInputPoints));
+    list1_->setFont(ControlFont(kInputPoints, scale_));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     QItemSelectionModel* const plain = list1_->selectionModel();
     list1_->setSelectionModel(new KeptSelectionModel(list1_->model(), list1_));
@@ -505,9 +508,9 @@ void QtMainWindow::BuildControls() {
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    command1_ = MakeButton(this, kCommand1);
-    command2_ = MakeButton(this, kCommand2);
-    command3_ = MakeButton(this, kCommand3);
+    command1_ = MakeButton(this, kCommand1, scale_);
+    command2_ = MakeButton(this, kCommand2, scale_);
+    command3_ = MakeButton(this, kCommand3, scale_);
     // Drawn by Qt's own Fusion style, which paints a button in its palette's
     // colours: some desktop styles (Adwaita-Dark) paint every button dark
     // whatever the palette says.
@@ -518,16 +521,21 @@ void QtMainWindow::BuildControls() {
 
     for (const Line& l : kLines) {
         auto* line = new QWidget(this);
-        Place(line, l.name, l.box);
+        Place(line, l.name, l.box, scale_);
         line->setAccessibleName(QString::fromUtf8(l.accessibleName));
         MarkAsDecoration(line);
         Paint(line, kDarkBlue);
     }
 
     auto* image = new QLabel(this);
-    Place(image, names::kImage1, kImage1);
+    Place(image, names::kImage1, kImage1, scale_);
     image->setAccessibleName(QStringLiteral("Meridiana"));
-    image->setPixmap(QPixmap(QStringLiteral(":/velmira/resources/Image1.png")));
+    QPixmap picture(QStringLiteral(":/velmira/resources/Image1.png"));
+    // Shrunk with the form where it would no longer keep to its box.
+    if (picture.width() > image->width() || picture.height() > image->height()) {
+        picture = picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image->setPixmap(picture);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     timer1_ = new QTimer(this);
@@ -620,7 +628,8 @@ void QtMainWindow::SetCaption(Display display, std::string_view text) {
     if (target->text() == caption) return;
     // A value wider than its box is set condensed, so that it shows whole on
     // its one line ("NON DEF." under "Ora Alba").
-    target->setFont(looks::FittedFont(ControlFont(kValuePoints), caption, target->contentsRect().width(), target));
+    target->setFont(
+        looks::FittedFont(ControlFont(kValuePoints, scale_), caption, target->contentsRect().width(), target));
     target->setText(caption);
     // Set, not derived from the text: the change is announced to the
     // clients that keep the names they have read.

@@ -7,6 +7,7 @@
 // close box unloads the form and deletes the widget (its timer with it);
 // the MainForm object, and with it SolarState, stays.
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -36,7 +37,9 @@ public:
     static constexpr int kClientHeightTwips = 8415;
 
     // form runs the handlers; endProgram ends the program at once ("ESCI").
-    QtMainWindow(MainForm& form, std::function<void()> endProgram);
+    // The whole form shrinks, in proportion, where it and a window frame
+    // would not fit the room (a screen's available geometry).
+    QtMainWindow(MainForm& form, std::function<void()> endProgram, QRect room = {});
     ~QtMainWindow() override;
 
     QtMainWindow(const QtMainWindow&) = delete;
@@ -66,6 +69,8 @@ public:
     std::string SelectedDate() const;
 
     bool LiveTimerOn() const;
+    // 1, or the factor by which the form was shrunk to fit its room.
+    double Scale() const { return scale_; }
 
 signals:
     // A value label's text actually changed (the same text again is no change).
@@ -87,6 +92,7 @@ private:
 
     MainForm& form_;
     std::function<void()> endProgram_;
+    double scale_ = 1.0;
     bool loaded_ = false;
     bool ending_ = false;  // "ESCI" pressed: nothing more is handled
 
