@@ -390,6 +390,20 @@ QPushButton* MakeButton(QWidget* parent, const Button& button, double scale) {
     return push;
 }
 
+// Image1, the sundial's picture in the corner.
+void MakePicture(QWidget* parent, double scale) {
+    auto* image = new QLabel(parent);
+    Place(image, names::kImage1, kImage1, scale);
+    image->setAccessibleName(QStringLiteral("Meridiana"));
+    QPixmap picture(QStringLiteral(":/velmira/resources/Image1.png"));
+    // Shrunk with the form where it would no longer keep to its box.
+    if (picture.width() > image->width() || picture.height() > image->height()) {
+        picture = picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 // The selection of List1: one entry, or none until the first is chosen.
 // Qt's single selection lets the user empty it (Ctrl+click or Ctrl+Space on
 // the chosen entry); here any change that would leave it empty once an entry
@@ -527,16 +541,7 @@ void QtMainWindow::BuildControls() {
         Paint(line, kDarkBlue);
     }
 
-    auto* image = new QLabel(this);
-    Place(image, names::kImage1, kImage1, scale_);
-    image->setAccessibleName(QStringLiteral("Meridiana"));
-    QPixmap picture(QStringLiteral(":/velmira/resources/Image1.png"));
-    // Shrunk with the form where it would no longer keep to its box.
-    if (picture.width() > image->width() || picture.height() > image->height()) {
-        picture = picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    image->setPixmap(picture);
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MakePicture(this, scale_);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(names::Name(names::kTimer1));
