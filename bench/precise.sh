@@ -6,8 +6,9 @@
 #     velmira-cli; and PyEphem finding the same rises, transits and sets in
 #     one Python process (bench/precise_pyephem.py). Goals: at most 0.5 s,
 #     and at most a tenth of PyEphem's time.
-#  2. A whole day at one-second steps, 86,400 rows of CSV. Goal: at most
-#     0.25 s.
+#  2. A whole day at one-second steps, 86,400 rows of CSV, in UTC and in
+#     Europe/Rome (a zone with summer time, whose every row asks the zone
+#     layer for its offsets). Goal: at most 0.25 s each.
 #  3. Memory: the peak resident set of the year, of the day, and of ten
 #     years at the same latitudes (365,300 rows): flat.
 # Every run writes to /dev/null. The figures are the medians of ROUNDS
@@ -32,6 +33,8 @@ year=("${place[@]}" --lat-from 30 --lat-to 69.6 --lat-step 0.4 --date-from 2026-
 decade=("${place[@]}" --lat-from 30 --lat-to 69.6 --lat-step 0.4 --date-from 2026-01-01 --date-to 2035-12-31
         --format csv)
 day=("${place[@]}" --lat 45 --date 2026-06-21 --from 00:00:00 --to 23:59:59 --step 1 --format csv)
+rome_day=(--model ephemeris --lon 12.48 --tz Europe/Rome --lat 41.9 --date 2026-06-21 --from 00:00:00 --to 23:59:59
+          --step 1 --format csv)
 # Debian's Python, where python3-ephem installs PyEphem.
 pyephem=(/usr/bin/python3 bench/precise_pyephem.py 2026 0 30 0.4 100)
 
@@ -55,6 +58,7 @@ for round in $(seq "$rounds"); do
   measure "$tmp/year" "$cli" "${year[@]}"
   measure "$tmp/pyephem" "${pyephem[@]}"
   measure "$tmp/day" "$cli" "${day[@]}"
+  measure "$tmp/rome_day" "$cli" "${rome_day[@]}"
 done
 measure "$tmp/decade" "$cli" "${decade[@]}"
 
@@ -69,7 +73,9 @@ echo "  PyEphem, the same rises, transits and sets ${py_ms} ms (best $(best "$tm
 awk -v v="$year_ms" -v p="$py_ms" -v bv="$(best "$tmp/year" 1)" -v bp="$(best "$tmp/pyephem" 1)" \
   'BEGIN { printf "  ratio velmira/PyEphem=%.4f (goal <= 0.1; of the best rounds %.4f)\n", v / p, bv / bp }'
 echo "day at one-second steps, 86,400 rows of CSV:"
-echo "  velmira-cli --model ephemeris $(median "$tmp/day" 1) ms (best $(best "$tmp/day" 1); goal <= 250 ms)"
+echo "  velmira-cli --model ephemeris, UTC $(median "$tmp/day" 1) ms (best $(best "$tmp/day" 1); goal <= 250 ms)"
+echo "  velmira-cli --model ephemeris, Europe/Rome $(median "$tmp/rome_day" 1) ms" \
+     "(best $(best "$tmp/rome_day" 1); goal <= 250 ms)"
 echo "peak resident set (flat):"
 echo "  year $(mib "$(median "$tmp/year" 2)"), day $(mib "$(median "$tmp/day" 2)")," \
      "ten years (365,300 rows, $(median "$tmp/decade" 1) ms) $(mib "$(median "$tmp/decade" 2)")"

@@ -36,8 +36,10 @@ all'inizio del testo, con «.» come separatore decimale):
                        (il suo scarto da UT senza l'ora legale, per 15 gradi,
                        quello in vigore il primo giorno; con --day, oggi)
                          esempio: --lon 12.48 --tz Europe/Rome
-  --tz FUSO            un fuso orario della banca dati IANA, con --lon
+  --tz FUSO            un fuso orario della banca dati IANA, con --lon; o, come
+                       in TZ, una regola POSIX o il percorso di un file di fuso
                          esempio: --tz Europe/Rome
+                         esempio: --tz CET-1CEST,M3.5.0,M10.5.0/3
 
 Griglie di luoghi (numeri con «.» come separatore decimale; il valore i-esimo è
 DA + i × PASSO, e A è compreso se un passo vi arriva):
@@ -91,7 +93,15 @@ come lo mostrano gli orologi del fuso. Un'ora che il passaggio all'ora legale
 salta, o che il ritorno all'ora solare ripete, è rifiutata con --time per una
 data; in un intervallo non ha riga, con un avviso. Alba, transito e tramonto
 sono in ora media del fuso, senza l'ora legale, come Ora SOLARE MEDIA del FUSO.
+Una data che gli orologi del fuso saltano intera (Pacific/Apia, 2011-12-30) è
+rifiutata con --date; in un intervallo non ha righe, con un avviso.
 La latitudine è un numero da -90 a 90, la longitudine da -180 a 180.
+
+L'ora solare di un fuso è quella che la banca dati dichiara nella sua fonte,
+/usr/share/zoneinfo/tzdata.zi (il pacchetto tzdata di Debian); dove quel file
+manca è dedotta dai soli file dei fusi, e in alcuni fusi e periodi (Namibia dal
+2017, Moldavia sovietica, Indiana nel 2006) risulta di un'ora diversa. A
+Dublino e a Casablanca l'ora solare è la più bassa delle due dell'anno.
 
 Uscita:
   --format FORMATO     text (predefinito), csv o json

@@ -100,13 +100,20 @@ public:
         return true;
     }
 
-    bool StartDay(const TableDay& day) override {
+    DayStart StartDay(const TableDay& day) override {
         date_ = *day.date;
-        const std::optional<int> offset = StandardOffsetOnDate(zone_, date_);
-        if (!offset) return Fail(NoEphemerisMessage(date_));
-        if (!displays_->StartDate(date_, *offset)) return Fail(displays_->Error());
-        longitudeDiff_ = LongitudeDiffText(longitude_, *offset);
-        return true;
+        const ZoneDate zoneDate = DateInZone(zone_, date_);
+        if (zoneDate.Status == ZoneStatus::Skipped) return DayStart::Skipped;
+        if (zoneDate.Status != ZoneStatus::Ok) {
+            Fail(NoEphemerisMessage(date_));
+            return DayStart::Failed;
+        }
+        if (!displays_->StartDate(date_, zoneDate.StandardOffsetSeconds)) {
+            Fail(displays_->Error());
+            return DayStart::Failed;
+        }
+        longitudeDiff_ = LongitudeDiffText(longitude_, zoneDate.StandardOffsetSeconds);
+        return DayStart::Started;
     }
 
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
@@ -219,8 +226,10 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
         return Refusal{kExitBadInput, std::string(options.dateFrom ? "--date-from" : "--date") + ": " +
                                           DateText(first) + " è prima dell'anno 1, il primo che i fusi orari trattano"};
     }
-    const std::optional<int> firstOffset = StandardOffsetOnDate(options.zone, first);
-    if (!firstOffset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
+    const std::variant<Refusal, int> offset = FirstStandardOffset(options.zone, first, options.dateFrom.has_value(),
+                                                                  options.dateFrom ? "--date-from" : "--date");
+    if (const auto* refusal = std::get_if<Refusal>(&offset)) return *refusal;
+    const int firstOffset = std::get<int>(offset);
     const int oneSeconds = options.time ? ClockSecondsOf(*options.time) : 0;
     if (options.time && !options.dateFrom) {
         if (auto refusal = CheckOneInstant(options, first, oneSeconds)) return std::move(*refusal);
@@ -232,8 +241,8 @@ std::variant<Refusal, ModelRun> PlanEphemerisModel(const Options& options, const
     // The longitude differences of the first and the last date: the same
     // unless the zone changed its standard time in between.
     plan.longitudeDiffWidth = std::max(
-        LongitudeDiffText(*options.longitude, *firstOffset).size(),
-        LongitudeDiffText(*options.longitude, StandardOffsetOnDate(options.zone, last).value_or(*firstOffset)).size());
+        LongitudeDiffText(*options.longitude, firstOffset).size(),
+        LongitudeDiffText(*options.longitude, StandardOffsetOnDate(options.zone, last).value_or(firstOffset)).size());
     plan.days = DaySpan{{}, first, last, options.dateFrom.has_value(), false};
     plan.times.any = options.time || options.range || options.now;
     plan.times.range = options.range;

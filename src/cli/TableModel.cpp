@@ -1,6 +1,7 @@
 #include "cli/TableModel.h"
 
 #include <optional>
+#include <variant>
 
 #include "cli/Zone.h"
 #include "core/ClockText.h"
@@ -16,7 +17,9 @@ public:
         displays_.StartPlace(latitude, longitudeDiff);
         return true;
     }
-    bool StartDay(const TableDay& day) override { return displays_.StartDay(day.label, day.index); }
+    DayStart StartDay(const TableDay& day) override {
+        return displays_.StartDay(day.label, day.index) ? DayStart::Started : DayStart::Failed;
+    }
     std::string_view LongitudeDiff() const override { return longitudeDiff_; }
     const DayCaptionTexts& Day() const override { return displays_.Day(); }
     const DayNumbers& DayValues() const override { return displays_.DayValues(); }
@@ -74,9 +77,10 @@ std::variant<Refusal, ModelRun> PlanTableModel(Options& options, const std::func
     plan.longitudeDiffs = PlaceAxis{options.longitudeDiff, options.longitudeDiffs};
     if (options.longitude) {
         const year_month_day first = options.dateFrom ? *options.dateFrom : options.date ? *options.date : today->date;
-        const std::optional<int> offset = StandardOffsetOnDate(options.zone, first);
-        if (!offset) return Refusal{kExitBadInput, UnknownZoneMessage(options.zone)};
-        plan.longitudeDiffs.text = LongitudeDiffText(*options.longitude, *offset);
+        const std::variant<Refusal, int> offset =
+            FirstStandardOffset(options.zone, first, options.dateFrom.has_value(), options.date ? "--date" : "--day");
+        if (const auto* refusal = std::get_if<Refusal>(&offset)) return *refusal;
+        plan.longitudeDiffs.text = LongitudeDiffText(*options.longitude, std::get<int>(offset));
     }
     plan.longitudeDiffWidth = plan.longitudeDiffs.Width();
 

@@ -1,11 +1,13 @@
 #include "cli/TableWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "cli/Exit.h"
+#include "cli/Options.h"
 #include "core/DateList.h"
 
 namespace velmira::cli {
@@ -111,7 +113,9 @@ bool WidenOverTheDay(const TablePlan& plan, RowSource& source, TimeWidths& width
     const std::string longitudeDiff = plan.longitudeDiffs.TextAt(0);
     if (!source.StartPlace(latitude, longitudeDiff)) return false;
     return DayList(plan.days).ForEach([&](const TableDay& day) {
-        if (!source.StartDay(day)) return false;
+        const RowSource::DayStart start = source.StartDay(day);
+        if (start == RowSource::DayStart::Failed) return false;
+        if (start == RowSource::DayStart::Skipped) return true;
         Times times(plan.times);
         for (int k = 0; k < times.Count(); ++k) {
             const RowSource::Moment moment = source.At(times.At(k));
@@ -141,12 +145,20 @@ public:
     }
 
     std::uint64_t skipped = 0, repeated = 0;
+    std::vector<std::string> skippedDays;  // the dates, each once
 
 private:
+    void NoteSkipped(const TableDay& day) {
+        if (std::find(skippedDays.begin(), skippedDays.end(), day.dateText) == skippedDays.end()) {
+            skippedDays.emplace_back(day.dateText);
+        }
+    }
+
     bool Day(const TableDay& day) {
-        if (!source_.StartDay(day)) {
-            outcome_ = LoopEnd::Failed;
-            return false;
+        switch (source_.StartDay(day)) {
+            case RowSource::DayStart::Failed: outcome_ = LoopEnd::Failed; return false;
+            case RowSource::DayStart::Skipped: NoteSkipped(day); return true;
+            case RowSource::DayStart::Started: break;
         }
         writer_.Day(RowNames{day.dateText, day.label, latitude_, source_.LongitudeDiff()}, source_.Day(),
                     source_.DayValues());
@@ -206,6 +218,12 @@ int WriteTable(const TablePlan& plan, RowSource& source, Sink& out, Sink& err) {
     if (outcome == LoopEnd::Done) {
         writer->End();
         buffer.Flush();
+        if (!loop.skippedDays.empty()) {
+            std::string dates;
+            for (const std::string& date : loop.skippedDays) dates += (dates.empty() ? "" : ", ") + date;
+            Message(err, "nota: i giorni che gli orologi del fuso " + Quoted(plan.zone) +
+                             " saltano interi non hanno righe (" + dates + ")");
+        }
         if (loop.skipped + loop.repeated > 0) {
             Message(err,
                     "nota: le ore dell'orologio che il cambio dell'ora legale salta o ripete non hanno righe "

@@ -39,14 +39,16 @@ struct TableTime {
 class RowSource {
 public:
     enum class Moment { Shown, Skipped, Repeated, Failed };
+    enum class DayStart { Started, Skipped, Failed };
 
     virtual ~RowSource() = default;
     // A place of the table, as its rows name it. False, with Error(), when
     // the place cannot be computed.
     virtual bool StartPlace(std::string_view latitude, std::string_view longitudeDiff) = 0;
-    // A day of the place: its values. False, with Error(), when they cannot
-    // be had.
-    virtual bool StartDay(const TableDay& day) = 0;
+    // A day of the place: its values; Skipped for a date that the zone's
+    // clocks jump over (no rows); Failed, with Error(), when they cannot be
+    // had.
+    virtual DayStart StartDay(const TableDay& day) = 0;
     // The longitude difference that names the day's rows.
     virtual std::string_view LongitudeDiff() const = 0;
     virtual const DayCaptionTexts& Day() const = 0;

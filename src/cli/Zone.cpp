@@ -1,5 +1,6 @@
 #include "cli/Zone.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "cli/Options.h"
@@ -28,6 +29,25 @@ std::string LongitudeDiffText(Decimal longitude, int offsetSeconds) {
 std::string UnknownZoneMessage(std::string_view zone) {
     return "--tz: " + Quoted(zone) +
            " non è un fuso orario della banca dati IANA del sistema (per esempio Europe/Rome)";
+}
+
+std::string SkippedDateMessage(std::string_view option, const year_month_day& date, std::string_view zone) {
+    return std::string(option) + ": il " + DateText(date) + " non esiste nel fuso " + Quoted(zone) +
+           ": i suoi orologi saltano quel giorno intero, passando a un'altra ora solare (indicare un altro giorno)";
+}
+
+std::variant<Refusal, int> FirstStandardOffset(std::string_view zone, const year_month_day& date, bool range,
+                                               std::string_view option) {
+    ZoneDate day = DateInZone(zone, date);
+    if (day.Status == ZoneStatus::UnknownZone) return Refusal{kExitBadInput, UnknownZoneMessage(zone)};
+    if (day.Status == ZoneStatus::Skipped && !range) {
+        return Refusal{kExitBadInput, SkippedDateMessage(option, date, zone)};
+    }
+    // A zone skips a day at a time, when it moves across the date line.
+    for (int ahead = 1; day.Status == ZoneStatus::Skipped && ahead <= 2; ++ahead) {
+        day = DateInZone(zone, year_month_day{std::chrono::sys_days{date} + std::chrono::days{ahead}});
+    }
+    return day.StandardOffsetSeconds;
 }
 
 }  // namespace velmira::cli

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "cli/Exit.h"
 #include "cli/Table.h"
 #include "platform/TimeZone.h"
 
@@ -16,5 +18,14 @@ namespace velmira::cli {
 std::string LongitudeDiffText(Decimal longitude, int offsetSeconds);
 // The message for a zone that is not in the database.
 std::string UnknownZoneMessage(std::string_view zone);
+// The message for one date (of `option`) that the zone's clocks skip.
+std::string SkippedDateMessage(std::string_view option, const year_month_day& date, std::string_view zone);
+
+// The standard offset (seconds) of the first date of a table: of the date
+// itself, or, for the first date of a range (`range`) that the zone skips,
+// of the first one after it that the zone has. The refusal when the zone is
+// unknown or a single date is one it skips (`option` names it).
+std::variant<Refusal, int> FirstStandardOffset(std::string_view zone, const year_month_day& date, bool range,
+                                               std::string_view option);
 
 }  // namespace velmira::cli

@@ -14,7 +14,8 @@ namespace velmira {
 
 class EphemerisSky : public PreciseSky {
 public:
-    // `zone`: an IANA zone that the database has (ZoneIsKnown).
+    // `zone`: a zone that ZoneIsKnown takes, as TZ names one (an IANA name,
+    // a POSIX rule, the path of a zone file).
     explicit EphemerisSky(std::string zone) : zone_(std::move(zone)) {}
 
     std::string ZoneName() const override { return zone_; }
@@ -33,7 +34,8 @@ private:
     CalendarDay date_;
 };
 
-// Whether the database of the system has a zone of that name.
+// Whether the zone layer takes that zone: a zone of the system's database
+// by its name or its file's path, or a POSIX rule (see TimeZone.h).
 bool ZoneIsKnown(std::string_view zone);
 
 }  // namespace velmira

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ZoneSource.h"
+
 namespace velmira {
 
 namespace {
@@ -143,9 +145,16 @@ private:
     std::size_t i_ = 0;
 };
 
-// Given the TZ string of a zone file's footer, returns its rule; nullopt
-// for an empty or malformed one (the file's own changes then hold on).
-std::optional<PosixRule> ParseRule(std::string_view text) {
+// What a rule that names a summer time without its dates ("EST5EDT") means.
+enum class Dates {
+    Required,      // a zone file's footer: malformed (RFC 8536, section 3.3)
+    UnitedStates,  // TZ: the C library's default, M3.2.0,M11.1.0 (glibc's tzset)
+};
+
+// Given a POSIX TZ string, returns its rule; nullopt for an empty or
+// malformed one (in a zone file's footer, the file's own changes then hold
+// on).
+std::optional<PosixRule> ParseRule(std::string_view text, Dates dates) {
     RuleText t(text);
     PosixRule rule;
     long long west = 0;  // POSIX offsets count west of Greenwich
@@ -157,7 +166,12 @@ std::optional<PosixRule> ParseRule(std::string_view text) {
     if (!t.AtEnd() && !t.Take(',')) {
         if (!t.Time(24, summerWest) || !t.Take(',')) return std::nullopt;
     } else if (t.AtEnd()) {
-        return std::nullopt;  // summer time without its rule
+        // Summer time without its rule.
+        if (dates == Dates::Required) return std::nullopt;
+        rule.summer = -summerWest;
+        rule.start = ChangeRule{ChangeRule::Form::MonthWeekDay, 3, 2, 0, 0, 2 * kSecondsPerHour};
+        rule.end = ChangeRule{ChangeRule::Form::MonthWeekDay, 11, 1, 0, 0, 2 * kSecondsPerHour};
+        return rule;
     }
     rule.summer = -summerWest;
     if (!t.Change(rule.start) || !t.Take(',') || !t.Change(rule.end) || !t.AtEnd()) return std::nullopt;
@@ -224,6 +238,13 @@ struct ZoneData {
     std::vector<std::uint8_t> typeAfter;
     std::vector<Type> types;
     std::optional<PosixRule> rule;
+    // The standard offsets that the database's source states, when it has
+    // the zone: each line's STDOFF up to the UTC instant that ends it.
+    struct Standard {
+        long long End = kNever;
+        long long Offset = 0;
+    };
+    std::vector<Standard> standards;
 
     Period PeriodAt(long long utc) const {
         const auto next = std::upper_bound(changes.begin(), changes.end(), utc);
@@ -328,7 +349,9 @@ std::optional<ZoneData> ParseZone(const std::string& data) {
     if (width == 8 && b.Has(2) && data[b.At()] == '\n') {
         const std::size_t from = b.At() + 1;
         const std::size_t to = data.find('\n', from);
-        if (to != std::string::npos) zone.rule = ParseRule(std::string_view(data).substr(from, to - from));
+        if (to != std::string::npos) {
+            zone.rule = ParseRule(std::string_view(data).substr(from, to - from), Dates::Required);
+        }
     }
     return zone;
 }
@@ -354,32 +377,25 @@ bool IsZoneName(std::string_view name) {
     return true;
 }
 
-constexpr std::size_t kLargestZoneFile = 1 << 20;
-
-// The zone of that name, read once, or nullptr when the database has none.
-std::shared_ptr<const ZoneData> LocateZone(std::string_view zoneName) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const ZoneData>, std::less<>> zones;
-    if (!IsZoneName(zoneName)) return nullptr;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (const auto found = zones.find(zoneName); found != zones.end()) return found->second;
-    std::ifstream file("/usr/share/zoneinfo/" + std::string(zoneName), std::ios::binary);
-    if (!file) return nullptr;
-    std::string data;
-    data.resize(kLargestZoneFile + 1);
-    file.read(data.data(), static_cast<std::streamsize>(data.size()));
-    data.resize(static_cast<std::size_t>(file.gcount()));
-    if (data.size() > kLargestZoneFile) return nullptr;
-    std::optional<ZoneData> zone = ParseZone(data);
-    if (!zone) return nullptr;
-    auto held = std::make_shared<const ZoneData>(std::move(*zone));
-    zones.emplace(std::string(zoneName), held);
-    return held;
+// Calls `visit` with each period in force within a day and a bit of
+// `local` (seconds since 1970 of a wall clock), in order: offsets stay
+// within a day and two hours of UTC, so these hold every reading of `local`.
+template <typename Visit>
+void ForPeriodsNear(const ZoneData& zone, long long local, Visit&& visit) {
+    constexpr long long kReach = 26 * kSecondsPerHour;
+    Period p = zone.PeriodAt(local - kReach);
+    for (int i = 0; i < 16; ++i) {
+        visit(p);
+        if (p.End == kNever || p.End > local + kReach) break;
+        p = zone.PeriodAt(p.End);
+    }
 }
 
-// The zone's standard offset for the period `in`: its own offset when it is
-// no summer time, otherwise that of the nearest period before (or else
-// after) it that is none.
+// The zone's standard offset for the period `in`, from its zone file alone
+// (where the database's source is missing, or for a zone of a POSIX rule or
+// of a file outside the database): its own offset when it is no summer
+// time, otherwise that of the nearest period before (or else after) it that
+// is none.
 //
 // A few zones of the database call their summer offset the standard one and
 // flag their winter offset as a summer time below it (Europe/Dublin: IST,
@@ -389,7 +405,7 @@ std::shared_ptr<const ZoneData> LocateZone(std::string_view zoneName) {
 // degrees E. Such a zone is taken as the rest of the database takes its
 // zones: the lower offset is the standard time, and the higher one a summer
 // time of the difference, as the database's own "rearguard" form gives them.
-long long StandardOffset(const ZoneData& zone, const Period& in) {
+long long GuessedStandardOffset(const ZoneData& zone, const Period& in) {
     constexpr int kLook = 8;  // periods searched each way: years of changes
     const auto flagged = [&]() -> long long {
         Period other = in;
@@ -413,18 +429,133 @@ long long StandardOffset(const ZoneData& zone, const Period& in) {
     return standard;
 }
 
-// Calls `visit` with each period in force within a day and a bit of
-// `local` (seconds since 1970 of a wall clock), in order: offsets stay
-// within a day and two hours of UTC, so these hold every reading of `local`.
-template <typename Visit>
-void ForPeriodsNear(const ZoneData& zone, long long local, Visit&& visit) {
-    constexpr long long kReach = 26 * kSecondsPerHour;
-    Period p = zone.PeriodAt(local - kReach);
-    for (int i = 0; i < 16; ++i) {
-        visit(p);
-        if (p.End == kNever || p.End > local + kReach) break;
-        p = zone.PeriodAt(p.End);
+// The UTC instant that ends a line of the zone's source: its UNTIL less
+// the offset of the clock that counts it; for the wall clock, the offset in
+// force as the line ends (zic(8)).
+long long UntilUtc(const ZoneData& zone, const ZoneSourceLine& line) {
+    const long long local = *line.Until;
+    if (line.Clock == UntilClock::Universal) return local;
+    if (line.Clock == UntilClock::Standard) return local - line.StandardOffset;
+    std::optional<long long> utc;
+    ForPeriodsNear(zone, local, [&](const Period& p) {
+        const long long u = local - p.Offset;
+        if (!utc && u > p.Begin && u <= p.End) utc = u;
+    });
+    return utc.value_or(local - line.StandardOffset);
+}
+
+// The standard offsets that the zone's source states, on the instants of
+// the zone file; none when its lines do not follow one another in time.
+std::vector<ZoneData::Standard> StandardsOf(const ZoneData& zone, const std::vector<ZoneSourceLine>& lines) {
+    std::vector<ZoneData::Standard> standards;
+    for (const ZoneSourceLine& line : lines) {
+        const long long end = line.Until ? UntilUtc(zone, line) : kNever;
+        if (!standards.empty() && end <= standards.back().End) return {};
+        standards.push_back({end, line.StandardOffset});
     }
+    if (standards.empty() || standards.back().End != kNever) return {};
+    return standards;
+}
+
+// The zone's standard offset at the instant `utc` of the period `in`: the
+// STDOFF of the zone's line then, as the database's source states it.
+//
+// The rules of a few zones save a negative amount: Europe/Dublin (GMT in
+// winter, an hour below Irish Standard Time), Africa/Casablanca and
+// El_Aaiun (an hour less in the months of Ramadan), Africa/Windhoek from
+// 1994 to 2017 (WAT in winter, an hour below CAT). There the lower offset
+// is the standard time and the higher one a summer time over it, as for
+// every other zone and as the database's own "rearguard" form gives them:
+// a period below the line's standard offset is standard time, and a period
+// of less than a year that is followed, within the line, by one below it
+// is a summer time over that (Dublin's summers, the months between two
+// Ramadans; not Namibia's CAT after the last winter of 2017).
+long long StandardOffset(const ZoneData& zone, const Period& in, long long utc) {
+    if (zone.standards.empty()) return GuessedStandardOffset(zone, in);
+    constexpr long long kYear = 366 * kSecondsPerDay;
+    const auto& standards = zone.standards;
+    auto line = std::upper_bound(standards.begin(), standards.end(), utc,
+                                 [](long long t, const ZoneData::Standard& s) { return t < s.End; });
+    if (line == standards.end()) --line;
+    const long long standard = line->Offset;
+    if (in.Offset < standard) return in.Offset;
+    const long long lineBegin = line == standards.begin() ? kAlways : std::prev(line)->End;
+    const long long begin = std::max(in.Begin, lineBegin);
+    if (begin == kAlways || in.End == kNever || in.End >= line->End || in.End - begin >= kYear) return standard;
+    return std::min(standard, zone.PeriodAt(in.End).Offset);
+}
+
+constexpr std::size_t kLargestZoneFile = 1 << 20;
+constexpr std::string_view kDatabase = "/usr/share/zoneinfo/";
+
+// The name in the database's source of a file of the database: that of
+// the zone it links to when it is a link ("Europe/Vatican" is "Europe/Rome",
+// "posixrules" "America/New_York"); nullopt for a file outside it.
+std::optional<std::string> SourceNameOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    static const fs::path database = [] {
+        std::error_code error;
+        const fs::path found = fs::canonical(kDatabase, error);
+        return error ? fs::path(kDatabase) : found;
+    }();
+    std::error_code error;
+    const fs::path file = fs::canonical(path, error);
+    if (error) return std::nullopt;
+    const fs::path relative = file.lexically_relative(database);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    std::string name = relative.string();
+    if (name.starts_with("posix/")) name.erase(0, 6);  // the same zones again
+    return name;
+}
+
+// A zone file, with the standard offsets of its zone's source when it is a
+// file of the database and the source has it.
+std::optional<ZoneData> ZoneFromFile(const std::string& path) {
+    const std::optional<std::string> data = ReadSmallRegularFile(path, kLargestZoneFile);
+    if (!data) return std::nullopt;
+    std::optional<ZoneData> zone = ParseZone(*data);
+    if (!zone) return std::nullopt;
+    if (const std::optional<std::string> name = SourceNameOf(path)) {
+        if (const auto lines = SystemZoneSourceLines(*name)) zone->standards = StandardsOf(*zone, *lines);
+    }
+    return zone;
+}
+
+// The zone of a POSIX rule alone ("CET-1", "CET-1CEST,M3.5.0,M10.5.0/3").
+std::optional<ZoneData> ZoneFromRule(std::string_view text) {
+    const std::optional<PosixRule> rule = ParseRule(text, Dates::UnitedStates);
+    if (!rule) return std::nullopt;
+    ZoneData zone;
+    zone.types.push_back({rule->standard, false});
+    zone.rule = rule;
+    return zone;
+}
+
+// The zone that a TZ value names, read as the C library reads TZ: a ":"
+// before it is left out; then a zone file named by its absolute path, or by
+// its name in the database (see IsZoneName), or else a POSIX rule. A path
+// to anything but a regular zone file names none.
+std::optional<ZoneData> LoadZone(std::string_view zone) {
+    if (zone.starts_with(':')) zone.remove_prefix(1);
+    if (zone.starts_with('/')) return ZoneFromFile(std::string(zone));
+    if (IsZoneName(zone)) {
+        if (std::optional<ZoneData> file = ZoneFromFile(std::string(kDatabase) + std::string(zone))) return file;
+    }
+    return ZoneFromRule(zone);
+}
+
+// The zone of that TZ value, read once, or nullptr when it names none.
+std::shared_ptr<const ZoneData> LocateZone(std::string_view zone) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const ZoneData>, std::less<>> zones;
+    if (zone.empty() || zone.size() > 4096) return nullptr;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (const auto found = zones.find(zone); found != zones.end()) return found->second;
+    std::optional<ZoneData> data = LoadZone(zone);
+    if (!data) return nullptr;
+    auto held = std::make_shared<const ZoneData>(std::move(*data));
+    zones.emplace(std::string(zone), held);
+    return held;
 }
 
 // The periods whose wall clock shows `local`: none when the clocks skip
@@ -482,17 +613,36 @@ ZoneTime ToUtc(std::string_view zoneName, std::chrono::year_month_day date, doub
     out.UtcDate = std::chrono::year_month_day{utcDay};
     const long long sinceMidnight = utc - utcDay.time_since_epoch().count() * kSecondsPerDay;
     out.UtcHours = (static_cast<double>(sinceMidnight) + (clockSeconds - whole)) / 3600;
-    const long long standard = StandardOffset(*zone, in);
+    const long long standard = StandardOffset(*zone, in, utc);
     out.StandardOffsetSeconds = static_cast<int>(standard);
     out.SummerOffsetSeconds = static_cast<int>(in.Offset - standard);
     return out;
 }
 
+// The standard offset at the first instant that the zone's clocks show a
+// time of the date; nullopt when they show none, having jumped over the
+// whole date.
+std::optional<int> StandardOffsetOfAnyTime(const ZoneData& zone, std::chrono::year_month_day date) {
+    const long long midnight = sys_days{date}.time_since_epoch().count() * kSecondsPerDay;
+    std::optional<int> standard;
+    ForPeriodsNear(zone, midnight + 12 * kSecondsPerHour, [&](const Period& p) {
+        const bool startsBefore = p.Begin == kAlways || p.Begin + p.Offset < midnight + kSecondsPerDay;
+        const bool endsAfter = p.End == kNever || p.End + p.Offset > midnight;
+        if (standard || !startsBefore || !endsAfter) return;
+        const long long first = std::max(p.Begin, midnight - p.Offset);
+        standard = static_cast<int>(StandardOffset(zone, p, first));
+    });
+    return standard;
+}
+
+constexpr const char* kSystemZoneFile = "/etc/localtime";
+
 // The zone named by the system: the file /etc/localtime links to within
-// the database, or else the first line of /etc/timezone.
+// the database, or else the first line of /etc/timezone, or else
+// /etc/localtime itself (a copy of a zone file).
 std::optional<std::string> SystemZoneName() {
     std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
+    const std::filesystem::path target = std::filesystem::read_symlink(kSystemZoneFile, error);
     if (!error) {
         const std::string text = target.lexically_normal().string();
         constexpr std::string_view kFolder = "zoneinfo/";
@@ -504,6 +654,7 @@ std::optional<std::string> SystemZoneName() {
     std::ifstream file("/etc/timezone");
     std::string name;
     if (file && std::getline(file, name) && LocateZone(name)) return name;
+    if (LocateZone(kSystemZoneFile)) return std::string(kSystemZoneFile);
     return std::nullopt;
 }
 
@@ -517,21 +668,35 @@ ZoneTime ZoneClockToUtcEither(std::string_view zoneName, std::chrono::year_month
     return ToUtc(zoneName, date, clockSeconds, Either::Choose);
 }
 
-std::optional<int> StandardOffsetOnDate(std::string_view zoneName, std::chrono::year_month_day date) {
+ZoneDate DateInZone(std::string_view zoneName, std::chrono::year_month_day date) {
+    ZoneDate out;
     for (const double hour : {12.0, 18.0, 6.0}) {
         const ZoneTime time = ZoneClockToUtc(zoneName, date, hour * 3600);
-        if (time.Status == ZoneStatus::Ok) return time.StandardOffsetSeconds;
-        if (time.Status == ZoneStatus::UnknownZone || time.Status == ZoneStatus::InvalidDateTime) return std::nullopt;
+        out.Status = time.Status;
+        if (time.Status == ZoneStatus::Ok) {
+            out.StandardOffsetSeconds = time.StandardOffsetSeconds;
+            return out;
+        }
+        if (time.Status == ZoneStatus::UnknownZone || time.Status == ZoneStatus::InvalidDateTime) return out;
     }
-    return std::nullopt;
+    // None of the three: any other clock time of the date, or none.
+    const std::optional<int> standard = StandardOffsetOfAnyTime(*LocateZone(zoneName), date);
+    out.Status = standard ? ZoneStatus::Ok : ZoneStatus::Skipped;
+    out.StandardOffsetSeconds = standard.value_or(0);
+    return out;
+}
+
+std::optional<int> StandardOffsetOnDate(std::string_view zoneName, std::chrono::year_month_day date) {
+    const ZoneDate day = DateInZone(zoneName, date);
+    if (day.Status != ZoneStatus::Ok) return std::nullopt;
+    return day.StandardOffsetSeconds;
 }
 
 std::string LocalZoneName() {
-    if (const char* tz = std::getenv("TZ"); tz != nullptr) {
-        const std::string_view name = *tz == ':' ? tz + 1 : tz;
-        if (LocateZone(name)) return std::string(name);
-    }
-    return SystemZoneName().value_or("UTC");
+    const char* tz = std::getenv("TZ");
+    if (tz == nullptr || std::string_view(tz) == ":") return SystemZoneName().value_or("UTC");
+    if (*tz == '\0') return "UTC";
+    return tz;
 }
 
 ZoneClock UtcToZoneClock(std::string_view zoneName, long long utcSeconds) {
@@ -550,7 +715,7 @@ ZoneClock UtcToZoneClock(std::string_view zoneName, long long utcSeconds) {
     out.Status = ZoneStatus::Ok;
     out.Date = std::chrono::year_month_day{localDay};
     out.ClockSeconds = static_cast<int>(local - localDay.time_since_epoch().count() * kSecondsPerDay);
-    const long long standard = StandardOffset(*zone, in);
+    const long long standard = StandardOffset(*zone, in, utcSeconds);
     out.StandardOffsetSeconds = static_cast<int>(standard);
     out.SummerOffsetSeconds = static_cast<int>(in.Offset - standard);
     return out;

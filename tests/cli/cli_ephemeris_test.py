@@ -212,6 +212,61 @@ class SummerTime(unittest.TestCase):
         self.assertEqual(err, SUMMER_NOTE % (1, 0))
 
 
+class Zones(unittest.TestCase):
+    # Three zones that moved across the date line, each skipping a whole
+    # date: (arguments, the date skipped, the dates around it).
+    SKIPPED = [
+        (["--tz", "Pacific/Apia", "--lat", "-13.83", "--lon", "-171.76"], "2011-12-30", "2011-12-29", "2011-12-31"),
+        (["--tz", "Pacific/Kiritimati", "--lat", "1.87", "--lon", "-157.4"], "1994-12-31", "1994-12-30",
+         "1995-01-01"),
+        (["--tz", "Pacific/Kwajalein", "--lat", "9.2", "--lon", "167.7"], "1993-08-21", "1993-08-20", "1993-08-22"),
+    ]
+
+    def test_a_date_the_zone_skipped_is_refused_alone_and_has_no_rows_in_a_range(self):
+        for place, skipped, before, after in self.SKIPPED:
+            zone = place[1]
+            with self.subTest(zone=zone):
+                for times in ([], ["--time", "12:00:00"], ["--from", "06:00:00", "--to", "07:00:00",
+                                                           "--step", "3600"]):
+                    assert_refused(self, run(["--model", "ephemeris"] + place + ["--date", skipped] + times),
+                                   ["--date", skipped, zone, "non esiste", "giorno intero"])
+                rows, err = csv_rows(self, ["--model", "ephemeris"] + place + ["--date-from", before, "--date-to",
+                                                                                after, "--time", "12:00:00"])
+                self.assertEqual([row["date"] for row in rows], [before, after])
+                self.assertEqual(err, "velmira-cli: nota: i giorni che gli orologi del fuso «%s» saltano interi "
+                                      "non hanno righe (%s)\n" % (zone, skipped))
+                # The table model takes the date as the day of its list, and
+                # the zone's standard meridian on it.
+                assert_refused(self, run(place + ["--date", skipped]), ["--date", skipped, zone])
+                self.assertEqual(len(csv_rows(self, place + ["--date-from", skipped, "--date-to", after])[0]), 2)
+
+    def test_the_standard_time_is_the_one_the_database_states(self):
+        cases = [
+            # (zone, longitude, date, lon_diff, transit caption, zone mean time at 12:00 on the clocks)
+            # Namibia keeps +2 all year since 2017.
+            ("Africa/Windhoek", "17.08", "2030-07-01", "-12.92", "12:55:35", "12:00:00"),
+            # Moscow time was the standard time of Soviet Moldova, its summer time one more hour.
+            ("Europe/Chisinau", "28.86", "1970-01-15", "-16.14", "13:13:56", "12:00:00"),
+            ("Europe/Chisinau", "28.86", "1985-07-15", "-16.14", None, "11:00:00"),
+            # Tell City, Indiana, on Central time from April 2006, with its summer time.
+            ("America/Indiana/Tell_City", "-86.76", "2006-07-15", "3.24", None, "11:00:00"),
+            # Dublin and Casablanca: the lower offset is the standard time.
+            ("Europe/Dublin", "-6.26", "2026-01-15", "-6.26", None, "12:00:00"),
+            ("Europe/Dublin", "-6.26", "2026-07-15", "-6.26", None, "11:00:00"),
+            ("Africa/Casablanca", "-7.59", "2026-07-15", "-7.59", None, "11:00:00"),
+            # Apia after the skip: +13, with summer time in the southern summer.
+            ("Pacific/Apia", "-171.76", "2012-01-15", "-6.76", None, "11:00:00"),
+        ]
+        for zone, lon, date, lon_diff, transit, zone_mean in cases:
+            with self.subTest(zone=zone, date=date):
+                doc = json_of(self, ["--model", "ephemeris", "--lat", "0", "--lon", lon, "--tz", zone,
+                                     "--date", date, "--time", "12:00:00"])
+                self.assertEqual(doc["input"]["lon_diff"], lon_diff)
+                if transit:
+                    self.assertTrue(doc["day"]["transit"].startswith(transit), doc["day"]["transit"])
+                self.assertEqual(doc["times"][0]["zone_mean"], zone_mean)
+
+
 class PolarDayAndNight(unittest.TestCase):
     def test_no_sunrise_no_sunset_no_hours_counted_from_them(self):
         for date in ["2026-06-21", "2026-12-21"]:

@@ -400,6 +400,28 @@ def precise_model(s):
 
 
 
+def precise_model_tz(s):
+    """velmira --model ephemeris without --tz takes the zone from TZ in each
+    form the C library reads there, a POSIX rule or the path of a zone file,
+    and its title names TZ as it was given; a TZ that names no zone ends the
+    program at once with status 2 and says so, instead of reading UTC."""
+    def ere(text):  # the text as a POSIX extended regular expression, for xdotool
+        return "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in text)
+
+    for tz in ("CET-1", "CET-1CEST,M3.5.0,M10.5.0/3", ":/usr/share/zoneinfo/Europe/Rome",
+               "/usr/share/zoneinfo/Europe/Rome"):
+        s.extra_env["TZ"] = tz
+        s.start(args=("--model", "ephemeris"), title="^%s — EFFEMERIDI [0-9]+, %s$" % (TITLE, ere(tz)))
+        s.click(ESCI)
+        check(s.wait_end(3) == 0, "TZ=%s: ESCI status %r" % (tz, s.process.returncode))
+    for tz in ("Nowhere/Such", "/etc/passwd", "/usr/share/zoneinfo"):
+        s.extra_env["TZ"] = tz
+        result = subprocess.run([s.binary, "--model", "ephemeris"], env=s.env(), capture_output=True, text=True,
+                                timeout=20)
+        check(result.returncode == 2, "TZ=%s: status %r" % (tz, result.returncode))
+        check("«%s»" % tz in result.stderr, "TZ=%s: %r" % (tz, result.stderr))
+
+
 def paste_from_one_shot_owner(s):
     """A paste by Ctrl+V and by a middle click, from an owner of the clipboard
     or of the X selection that answers one request and ends: the program runs
@@ -563,7 +585,7 @@ def accessibility(s):
 
 
 TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, file_size_limit, esci_while_live,
-                                 paste_from_one_shot_owner, accessibility, precise_model)}
+                                 paste_from_one_shot_owner, accessibility, precise_model, precise_model_tz)}
 
 
 def main():

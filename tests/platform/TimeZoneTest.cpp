@@ -3,10 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace velmira {
 namespace {
@@ -101,19 +107,192 @@ TEST(TimeZone, StandardOffsetOnADateAndTheComputersZone) {
     EXPECT_EQ(StandardOffsetOnDate("Europe/Dublin", Ymd(2026, 1, 15)), 0);
     EXPECT_EQ(StandardOffsetOnDate("Mars/Olympus", Ymd(2026, 1, 15)), std::nullopt);
     EXPECT_EQ(StandardOffsetOnDate("Europe/Rome", Ymd(2026, 2, 30)), std::nullopt);
+}
 
-    const char* saved = std::getenv("TZ");
-    const std::string before = saved != nullptr ? saved : "";
-    setenv("TZ", "Asia/Tokyo", 1);
-    EXPECT_EQ(LocalZoneName(), "Asia/Tokyo");
-    setenv("TZ", ":Europe/Rome", 1);
-    EXPECT_EQ(LocalZoneName(), "Europe/Rome");
-    setenv("TZ", "Nowhere/Such", 1);
-    EXPECT_NE(LocalZoneName(), "Nowhere/Such") << "the system's zone, or UTC";
-    if (saved != nullptr)
-        setenv("TZ", before.c_str(), 1);
-    else
-        unsetenv("TZ");
+// TZ set to a value for the life of an object, then as it was.
+class ScopedTz {
+public:
+    explicit ScopedTz(const char* value) {
+        if (const char* saved = std::getenv("TZ")) saved_ = saved;
+        if (value != nullptr) {
+            setenv("TZ", value, 1);
+        } else {
+            unsetenv("TZ");
+        }
+    }
+    ~ScopedTz() {
+        if (saved_) {
+            setenv("TZ", saved_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+    }
+    ScopedTz(const ScopedTz&) = delete;
+    ScopedTz& operator=(const ScopedTz&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST(TimeZone, TheComputersZoneIsTzAsItStandsOrElseTheSystems) {
+    std::string system;
+    {
+        const ScopedTz unset(nullptr);
+        system = LocalZoneName();
+        EXPECT_TRUE(StandardOffsetOnDate(system, Ymd(2026, 1, 1))) << system;
+    }
+    struct Case {
+        const char* tz;
+        std::string name;  // what the window names and reads
+    };
+    const Case cases[] = {
+        {"Asia/Tokyo", "Asia/Tokyo"},
+        {":Europe/Rome", ":Europe/Rome"},
+        {"CET-1", "CET-1"},
+        {"/usr/share/zoneinfo/Europe/Rome", "/usr/share/zoneinfo/Europe/Rome"},
+        {"Nowhere/Such", "Nowhere/Such"},  // as it stands, to be refused: it names no zone
+        {"", "UTC"},                       // as the C library takes an empty TZ
+        {":", system},                     // and ":" alone
+    };
+    for (const Case& c : cases) {
+        const ScopedTz tz(c.tz);
+        EXPECT_EQ(LocalZoneName(), c.name) << c.tz;
+    }
+}
+
+TEST(TimeZone, TakesTheFormsOfTzThatTheCLibraryTakes) {
+    // Each at noon of the clocks on a summer and a winter date of Central
+    // Europe, and on 20 March 2026, after the United States' change
+    // (8 March) and before the European Union's (29 March).
+    struct Case {
+        const char* zone;
+        int summerJuly, summerMarch20;  // the summer time, seconds; the standard time is +1 h for all
+    };
+    const Case cases[] = {
+        {"CET-1", 0, 0},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 3600, 0},
+        {"<+01>-1<+02>,M3.5.0,M10.5.0/3", 3600, 0},
+        {"AAA-1BBB", 3600, 3600},  // summer time without its dates: the C library's, M3.2.0,M11.1.0
+        {":/usr/share/zoneinfo/Europe/Rome", 3600, 0},
+        {"/usr/share/zoneinfo/Europe/Rome", 3600, 0},
+        {"/usr/share/zoneinfo/posix/Europe/Vatican", 3600, 0},
+        {":Europe/Rome", 3600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        for (const auto& [date, summer] : {std::pair{Ymd(2026, 7, 1), c.summerJuly}, std::pair{Ymd(2026, 1, 15), 0},
+                                           std::pair{Ymd(2026, 3, 20), c.summerMarch20}}) {
+            const ZoneTime t = ZoneClockToUtc(c.zone, date, 12 * H);
+            ASSERT_EQ(t.Status, ZoneStatus::Ok);
+            EXPECT_EQ(t.StandardOffsetSeconds, 3600);
+            EXPECT_EQ(t.SummerOffsetSeconds, summer);
+            EXPECT_EQ(t.UtcHours, 11 - summer / H);
+        }
+    }
+}
+
+TEST(TimeZone, APathNamesAZoneOnlyWhenItIsARegularZoneFile) {
+    char folder[] = "/tmp/velmira-zone-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string empty = std::string(folder) + "/empty";
+    std::FILE* file = std::fopen(empty.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    // A FIFO is never opened to wait for a writer; the rest are no zone files.
+    for (const std::string& path :
+         {fifo, empty, std::string(folder), std::string("/etc/passwd"), std::string("/dev/zero"),
+          std::string("/nonexistent/Europe/Rome"), std::string(":/usr/share/zoneinfo/right/Europe/Rome"),
+          std::string("/usr/share/zoneinfo/zone1970.tab"), std::string("/usr/share/zoneinfo/")}) {
+        EXPECT_EQ(ZoneClockToUtc(path, Ymd(2024, 1, 1), 0).Status, ZoneStatus::UnknownZone) << path;
+    }
+    std::remove(fifo.c_str());
+    std::remove(empty.c_str());
+    rmdir(folder);
+    // Nor is anything else that is no rule.
+    for (const char* text : {":", "CET-1CEST,M3.5.0", "CET-25", "CE-1", "CET-1CEST,M13.5.0,M10.5.0"}) {
+        EXPECT_EQ(ZoneClockToUtc(text, Ymd(2024, 1, 1), 0).Status, ZoneStatus::UnknownZone) << text;
+    }
+}
+
+TEST(TimeZone, TheStandardTimeIsTheOneTheDatabasesSourceStates) {
+    struct Case {
+        const char* zone;
+        int year, month, day;
+        int standard, summer;  // at noon of the clocks, seconds
+    };
+    const Case cases[] = {
+        // Namibia: +2 since 1990 and all year since 2017; from 1994 its
+        // winters (WAT) saved an hour less, so +1 was the standard time then.
+        {"Africa/Windhoek", 2030, 7, 1, 7200, 0},
+        {"Africa/Windhoek", 2017, 11, 15, 7200, 0},
+        {"Africa/Windhoek", 2010, 7, 15, 3600, 0},
+        {"Africa/Windhoek", 2010, 1, 15, 3600, 3600},
+        // Soviet Moldova on Moscow time, with Moscow's summer time from 1981.
+        {"Europe/Chisinau", 1970, 7, 15, 10800, 0},
+        {"Europe/Chisinau", 1985, 7, 15, 10800, 3600},
+        {"Europe/Chisinau", 2026, 7, 15, 7200, 3600},
+        // Tell City, Indiana: Eastern time until April 2006, then Central.
+        {"America/Indiana/Tell_City", 2006, 7, 15, -21600, 3600},
+        {"America/Indiana/Tell_City", 2005, 7, 15, -18000, 0},
+        // Ireland kept +1 all year from 1968 to 1971, then GMT in winter.
+        {"Europe/Dublin", 1969, 7, 15, 3600, 0},
+        {"Europe/Dublin", 1972, 1, 15, 0, 0},
+        {"Europe/Dublin", 2026, 7, 15, 0, 3600},
+        // Morocco: +1 less an hour in the months of Ramadan up to 2087, +1 after.
+        {"Africa/Casablanca", 2026, 2, 20, 0, 0},
+        {"Africa/Casablanca", 2026, 7, 15, 0, 3600},
+        {"Africa/Casablanca", 2090, 7, 15, 3600, 0},
+        // Apia after the date it skipped: +13, with summer time.
+        {"Pacific/Apia", 2012, 1, 15, 46800, 3600},
+        {"Pacific/Apia", 2011, 12, 29, -39600, 3600},
+        // Prague's winter of 1946-47: GMT, an hour below its standard time.
+        {"Europe/Prague", 1947, 1, 15, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.year) + "-" + std::to_string(c.month));
+        const ZoneTime t = ZoneClockToUtc(c.zone, Ymd(c.year, c.month, c.day), 12 * H);
+        ASSERT_EQ(t.Status, ZoneStatus::Ok);
+        EXPECT_EQ(t.StandardOffsetSeconds, c.standard);
+        EXPECT_EQ(t.SummerOffsetSeconds, c.summer);
+        EXPECT_EQ(StandardOffsetOnDate(c.zone, Ymd(c.year, c.month, c.day)), c.standard);
+    }
+}
+
+TEST(TimeZone, ADateThatTheZoneSkippedIsOneWithoutAnyTimeOfIt) {
+    struct Case {
+        const char* zone;
+        int year, month, day;
+        ZoneStatus status;
+        int standard;
+    };
+    const Case cases[] = {
+        {"Pacific/Apia", 2011, 12, 29, ZoneStatus::Ok, -39600},
+        {"Pacific/Apia", 2011, 12, 30, ZoneStatus::Skipped, 0},
+        {"Pacific/Apia", 2011, 12, 31, ZoneStatus::Ok, 46800},
+        {"Pacific/Kiritimati", 1994, 12, 31, ZoneStatus::Skipped, 0},
+        {"Pacific/Kiritimati", 1995, 1, 1, ZoneStatus::Ok, 50400},
+        {"Pacific/Kwajalein", 1993, 8, 21, ZoneStatus::Skipped, 0},
+        {"Pacific/Kwajalein", 1993, 8, 20, ZoneStatus::Ok, -43200},
+        {"Europe/Rome", 2024, 3, 31, ZoneStatus::Ok, 3600},  // an hour skipped is no date skipped
+        {"Mars/Olympus", 2024, 3, 31, ZoneStatus::UnknownZone, 0},
+        {"Europe/Rome", 2023, 2, 29, ZoneStatus::InvalidDateTime, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.year) + "-" + std::to_string(c.day));
+        const ZoneDate date = DateInZone(c.zone, Ymd(c.year, c.month, c.day));
+        EXPECT_EQ(date.Status, c.status);
+        if (c.status == ZoneStatus::Ok) {
+            EXPECT_EQ(date.StandardOffsetSeconds, c.standard);
+        }
+        EXPECT_EQ(StandardOffsetOnDate(c.zone, Ymd(c.year, c.month, c.day)).has_value(), c.status == ZoneStatus::Ok);
+    }
+    // A date whose noon, 18 h and 6 h the clocks skip, from 03:00 to 23:00,
+    // but not the rest of it.
+    const ZoneDate partly = DateInZone("AAA+10BBB-10,M3.5.0/3,M10.5.0/3", Ymd(2026, 3, 29));
+    EXPECT_EQ(partly.Status, ZoneStatus::Ok);
+    EXPECT_EQ(partly.StandardOffsetSeconds, -36000);
 }
 
 TEST(TimeZone, TheStandardOffsetIsTheZonesNotTheSummerOne) {
@@ -179,8 +358,8 @@ TEST(TimeZone, ErrorsAreValuesNotExceptions) {
     EXPECT_EQ(ZoneClockToUtc("Europe/Atlantis", Ymd(2024, 1, 1), 0).Status, ZoneStatus::UnknownZone);
     EXPECT_EQ(ZoneClockToUtc("", Ymd(2024, 1, 1), 0).Status, ZoneStatus::UnknownZone);
     // Names that are no zone files of the database, or would reach out of its folder.
-    for (const char* name : {"../zoneinfo/Europe/Rome", "/usr/share/zoneinfo/UTC", "Europe//Rome", "Europe/Rome/",
-                             "zone.tab", "Europe", "right/Europe/Rome", "Europe/Rome\n"}) {
+    for (const char* name : {"../zoneinfo/Europe/Rome", "./Europe/Rome", "Europe//Rome", "Europe/Rome/", "zone.tab",
+                             "Europe", "right/Europe/Rome", "Europe/Rome\n"}) {
         EXPECT_EQ(ZoneClockToUtc(name, Ymd(2024, 1, 1), 0).Status, ZoneStatus::UnknownZone) << name;
     }
     EXPECT_EQ(ZoneClockToUtc("Europe/Rome", Ymd(2023, 2, 29), 0).Status, ZoneStatus::InvalidDateTime);

@@ -1,9 +1,16 @@
 // Reads conversions to make from standard input, one a line, and writes
-// their results, for the comparison with Python's zoneinfo:
+// their results, for the comparisons with Python's zoneinfo and with the
+// database's source:
 //   U ZONE UTC_SECONDS   -> YYYY-MM-DD CLOCK_SECONDS STANDARD SUMMER
 //   L ZONE Y M D SECONDS -> ok UTC_SECONDS STANDARD SUMMER | skipped | ambiguous | error
+//   M ZONE FIRST LAST    -> STANDARD,SUMMER of the 15th of every month of the
+//                           years FIRST to LAST, space-separated: the date's
+//                           standard offset (StandardOffsetOnDate) and the
+//                           summer time at noon ("?" when noon is skipped or
+//                           repeated; "x" for no offset)
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -16,7 +23,26 @@ int main() {
         std::istringstream in(line);
         std::string kind, zone;
         in >> kind >> zone;
-        if (kind == "U") {
+        if (kind == "M") {
+            int first = 0, last = 0;
+            in >> first >> last;
+            for (int y = first; y <= last; ++y) {
+                for (unsigned m = 1; m <= 12; ++m) {
+                    const year_month_day date = year{y} / month{m} / day{15};
+                    // At noon the offset is StandardOffsetOnDate's.
+                    const velmira::ZoneTime noon = velmira::ZoneClockToUtc(zone, date, 12 * 3600);
+                    if (y != first || m != 1) std::cout << ' ';
+                    if (noon.Status == velmira::ZoneStatus::Ok) {
+                        std::cout << noon.StandardOffsetSeconds << ',' << noon.SummerOffsetSeconds;
+                    } else if (const std::optional<int> standard = velmira::StandardOffsetOnDate(zone, date)) {
+                        std::cout << *standard << ",?";
+                    } else {
+                        std::cout << 'x';
+                    }
+                }
+            }
+            std::cout << '\n';
+        } else if (kind == "U") {
             long long utc = 0;
             in >> utc;
             const velmira::ZoneClock z = velmira::UtcToZoneClock(zone, utc);
