@@ -7,6 +7,10 @@ namespace velmira::dial {
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180;
+// Below this, the sine of the angle between the polar style and the plane
+// (or the cosine) counts as 0: a polar (or an equatorial) plane, to within
+// 6e-11 degrees, as its inputs give it whenever they mean one.
+constexpr double kParallel = 1e-12;
 
 }  // namespace
 
@@ -19,14 +23,19 @@ Vec3 SunDirection(double hourAngle, double declination, double latitude) {
     return {-cd * std::sin(h), sd * cp - cd * std::cos(h) * sp, sd * sp + cd * std::cos(h) * cp};
 }
 
-std::optional<double> SettingHourAngle(double declination, double latitude, double altitude) {
-    const double d = declination * kRad, p = latitude * kRad;
-    const double below = std::cos(p) * std::cos(d);
-    if (below <= 0) return std::nullopt;  // at a pole, or the sun on it
-    const double c = (std::sin(altitude * kRad) - std::sin(p) * std::sin(d)) / below;
-    if (!(c > -1 && c < 1)) return std::nullopt;
-    return std::acos(c) / kRad;
+EquatorFrame::EquatorFrame(double latitude) {
+    const double p = latitude * kRad;
+    Meridian = {0, -std::sin(p), std::cos(p)};
+    West = {-1, 0, 0};
+    Pole = {0, std::cos(p), std::sin(p)};
 }
+
+Vec3 EquatorFrame::Turn(const Vec3& v, double by) const {
+    const double m = Dot(v, Meridian), w = Dot(v, West), c = std::cos(by), s = std::sin(by);
+    return (m * c - w * s) * Meridian + (m * s + w * c) * West + Dot(v, Pole) * Pole;
+}
+
+double EquatorFrame::HourAngle(const Vec3& v) const { return std::atan2(Dot(v, West), Dot(v, Meridian)); }
 
 DialFrame::DialFrame(double latitude, double declination, double inclination, double style)
     : latitude_(latitude), style_(style) {
@@ -49,20 +58,23 @@ std::optional<PlanePoint> DialFrame::Centre() const {
     // The style's line nodus + t × pole meets the plane where
     // L + t (pole·n) = 0.
     const double pn = Dot(pole_, n_);
-    if (std::fabs(pn) < 1e-12) return std::nullopt;
+    if (std::fabs(pn) < kParallel) return std::nullopt;
     const double t = -style_ / pn;
     return PlanePoint{t * Dot(pole_, x_), t * Dot(pole_, y_)};
 }
 
-double DialFrame::StyleHeight() const { return std::asin(std::fabs(Dot(pole_, n_))) / kRad; }
+double DialFrame::StyleHeight() const {
+    // By its sine and cosine, exact near 90 degrees as well.
+    return std::atan2(std::fabs(Dot(pole_, n_)), std::hypot(Dot(pole_, x_), Dot(pole_, y_))) / kRad;
+}
 
-PlanePoint DialFrame::SubstyleDirection() const {
+std::optional<PlanePoint> DialFrame::SubstyleDirection() const {
     // The pole that stands above the plane (on the nodus's side).
     const double sign = Dot(pole_, n_) >= 0 ? 1 : -1;
     const double px = sign * Dot(pole_, x_), py = sign * Dot(pole_, y_);
     const double length = std::hypot(px, py);
-    if (length < 1e-12) return {0, -1};
-    return {px / length, py / length};
+    if (length < kParallel) return std::nullopt;
+    return PlanePoint{px / length, py / length};
 }
 
 }  // namespace velmira::dial

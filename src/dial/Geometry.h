@@ -21,6 +21,8 @@ struct Vec3 {
 };
 
 double Dot(const Vec3& a, const Vec3& b);
+inline Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.E + b.E, a.N + b.N, a.U + b.U}; }
+inline Vec3 operator*(double k, const Vec3& a) { return {k * a.E, k * a.N, k * a.U}; }
 
 struct PlanePoint {
     double X = 0;  // mm along the plane's horizontal line, to the right
@@ -34,12 +36,19 @@ struct PlanePoint {
 // eq. 13.5 and 13.6, written as a vector).
 Vec3 SunDirection(double hourAngle, double declination, double latitude);
 
-// The hour angle (degrees, 0..180) at which the sun's centre stands at
-// `altitude` degrees on its way down on a day of `declination`:
-//   cos H0 = (sin h0 - sin phi sin delta) / (cos phi cos delta)
-// (Meeus, eq. 15.1); nothing when the sun does not reach that altitude or
-// stays above it all day.
-std::optional<double> SettingHourAngle(double declination, double latitude, double altitude);
+// The equator's frame at a latitude: the directions of hour angle 0 and 90
+// degrees west on the equator, and the north celestial pole. A direction of
+// hour angle H and declination d is cos d cos H Meridian + cos d sin H West
+// + sin d Pole (SunDirection's vector, taken apart).
+struct EquatorFrame {
+    explicit EquatorFrame(double latitude);
+    Vec3 Meridian, West, Pole;
+    // The direction `by` radians of hour angle further west: the sky's turn
+    // about the pole.
+    Vec3 Turn(const Vec3& v, double by) const;
+    // A direction's hour angle (radians, -pi..pi).
+    double HourAngle(const Vec3& v) const;
+};
 
 // A plane at a place, with an orthogonal style of length L whose tip, the
 // nodus, stands at L × n above the style's foot, the origin.
@@ -52,6 +61,7 @@ public:
     const Vec3& Normal() const { return n_; }
     const Vec3& XAxis() const { return x_; }
     const Vec3& YAxis() const { return y_; }
+    const Vec3& Pole() const { return pole_; }
 
     // Where the shadow of the nodus falls for a sun in direction `sun`:
     // the ray from the nodus away from the sun meets the plane at
@@ -67,9 +77,10 @@ public:
     double StyleHeight() const;
     // The substyle's direction in the plane: the polar style projected on
     // it, from the centre toward the foot of the orthogonal style, which is
-    // toward the celestial pole above the plane (a unit vector; straight
-    // down for a polar style orthogonal to the plane).
-    PlanePoint SubstyleDirection() const;
+    // toward the celestial pole above the plane (a unit vector); nothing on
+    // an equatorial plane, where the polar style stands at right angles to
+    // the plane and has no foot line.
+    std::optional<PlanePoint> SubstyleDirection() const;
 
 private:
     double latitude_;

@@ -3,88 +3,82 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
+
+#include "dial/Lit.h"
 
 namespace velmira::dial {
 namespace {
 
-using PointAt = std::function<std::optional<PlanePoint>(double)>;
+constexpr double kPi = std::numbers::pi, kRad = kPi / 180;
+// The longest step of the parameter between two points of a day line, of
+// the horizon and of the lines followed by the sun's azimuth at sunset or
+// sunrise (radians); an hour line's is a 48th of the year's declinations,
+// an analemma's a day, the substyle's a millimetre.
+constexpr double kStep = 3.75 * kRad;
+// A piece shorter than this (mm) is no piece: the CSV writes micrometres.
+constexpr double kShortest = 0.001;
 
-// Walks a line given by a parameter, keeping the pieces where it has a
-// point: consecutive points at most `spacing` apart, the ends of each piece
-// found by bisection, so every point is a point of the line itself.
-class Walker {
+struct Grid {
+    double Origin, Step;
+};
+
+using PointAt = std::function<PlanePoint(double)>;
+
+double Length(const std::vector<PlanePoint>& points) {
+    double length = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        length += std::hypot(points[k].X - points[k - 1].X, points[k].Y - points[k - 1].Y);
+    }
+    return length;
+}
+
+// The points of a lit span: its two ends, the points of the grid between
+// them, and between each two, halves of the step until consecutive points
+// are at most `spacing` apart. Every point is a point of the line itself.
+class Tracer {
 public:
-    Walker(PointAt at, double spacing, std::vector<DialLine>& out, Family family, std::string label)
-        : at_(std::move(at)), spacing_(spacing), out_(out), piece_{family, std::move(label), {}} {}
+    Tracer(const PointAt& at, double spacing) : at_(at), spacing_(spacing) {}
 
-    // From u0 to u1, looking at least every maxStep for the line.
-    void Run(double u0, double u1, double maxStep) {
-        double u = u0;
-        std::optional<PlanePoint> p = at_(u0);
-        if (p) Start(*p);
-        while (u < u1) {
-            const double next = std::min(u + maxStep, u1);
-            const std::optional<PlanePoint> q = at_(next);
-            if (p && q) {
-                Fill(u, *p, next, *q, 0);
-            } else if (p) {
-                const double e = Edge(u, next);
-                Fill(u, *p, e, *at_(e), 0);
-                Close();
-            } else if (q) {
-                const double e = Edge(next, u);
-                Start(*at_(e));
-                Fill(e, *at_(e), next, *q, 0);
-            }
+    std::vector<PlanePoint> Trace(Span span, Grid grid) const {
+        double u = span.From;
+        PlanePoint p = at_(u);
+        std::vector<PlanePoint> points{p};
+        const bool gridded = grid.Step > 0;
+        double k = gridded ? std::floor((span.From - grid.Origin) / grid.Step) + 1 : 0;
+        // A grid point within a hair of the span's ends is the end: no
+        // second point a rounding away from the first.
+        const double hair = 1e-9 * grid.Step;
+        while (u < span.To) {
+            double next = gridded ? std::min(grid.Origin + k * grid.Step, span.To) : span.To;
+            k += 1;
+            if (span.To - next < hair) next = span.To;
+            if (next - u < hair && next < span.To) continue;
+            const PlanePoint q = at_(next);
+            Fill(u, p, next, q, 0, points);
             u = next;
             p = q;
         }
-        Close();
+        return points;
     }
 
 private:
-    // The last parameter with a point, from `good` toward `bad`.
-    double Edge(double good, double bad) const {
-        for (int i = 0; i < 60; ++i) {
-            const double middle = 0.5 * (good + bad);
-            (at_(middle) ? good : bad) = middle;
-        }
-        return good;
-    }
-
-    void Start(const PlanePoint& p) { piece_.Points.assign(1, p); }
-
-    void Close() {
-        if (piece_.Points.size() >= 2) out_.push_back(piece_);
-        piece_.Points.clear();
-    }
-
     // Adds the points after a (whose point is already in) up to b.
-    void Fill(double a, const PlanePoint& pa, double b, const PlanePoint& pb, int depth) {
+    void Fill(double a, const PlanePoint& pa, double b, const PlanePoint& pb, int depth,
+              std::vector<PlanePoint>& points) const {
         if (std::hypot(pb.X - pa.X, pb.Y - pa.Y) <= spacing_ || depth > 48) {
-            piece_.Points.push_back(pb);
+            points.push_back(pb);
             return;
         }
         const double m = 0.5 * (a + b);
-        if (const std::optional<PlanePoint> pm = at_(m)) {
-            Fill(a, pa, m, *pm, depth + 1);
-            Fill(m, *pm, b, pb, depth + 1);
-            return;
-        }
-        // A gap between two points of the line: close the piece before it
-        // and start another after it.
-        const double e1 = Edge(a, m), e2 = Edge(b, m);
-        Fill(a, pa, e1, *at_(e1), depth + 1);
-        Close();
-        Start(*at_(e2));
-        Fill(e2, *at_(e2), b, pb, depth + 1);
+        const PlanePoint pm = at_(m);
+        Fill(a, pa, m, pm, depth + 1, points);
+        Fill(m, pm, b, pb, depth + 1, points);
     }
 
-    PointAt at_;
+    const PointAt& at_;
     double spacing_;
-    std::vector<DialLine>& out_;
-    DialLine piece_;
 };
 
 class Drawing {
@@ -93,8 +87,13 @@ public:
         : r_(r),
           year_(year),
           frame_(r.Latitude, r.Declination, r.Inclination, r.Style),
+          sky_(r.Latitude),
           altitude_(r.Horizon == SunHorizon::Geometric ? 0 : -50.0 / 60),
-          maxDeclination_(year.MaxDeclination()) {}
+          maxDeclination_(year.MaxDeclination()),
+          plate_(PlateBounds(frame_, r.Board)),
+          sunUp_(plate_) {
+        sunUp_.push_back(kAboveHorizon);
+    }
 
     std::vector<DialLine> Lines() {
         for (int f = 0; f < kFamilies; ++f) {
@@ -109,13 +108,13 @@ private:
             case Family::True: return TrueHours();
             case Family::Mean: return MeanHours();
             case Family::Italian:
-                for (int k = 1; k <= 23; ++k) FromHorizon(family, k, [k](double h0) { return h0 + 15.0 * k - 360; });
+                for (int k = 1; k <= 23; ++k) FromCrossing(family, k, Crossings(true), (15.0 * k - 360) * kRad);
                 return;
             case Family::Babylonian:
-                for (int k = 1; k <= 23; ++k) FromHorizon(family, k, [k](double h0) { return -h0 + 15.0 * k; });
+                for (int k = 1; k <= 23; ++k) FromCrossing(family, k, Crossings(false), 15.0 * k * kRad);
                 return;
             case Family::Temporary:
-                for (int k = 0; k <= 12; ++k) FromHorizon(family, k, [k](double h0) { return -h0 + k * h0 / 6; });
+                for (int k = 0; k <= 12; ++k) TemporaryHour(k);
                 return;
             case Family::Date:
                 for (const DayLine& line : year_.Lines) DayCurve(family, line.Label, line.Declination);
@@ -126,64 +125,118 @@ private:
         }
     }
 
-    // The shadow of a sun in `sun`'s direction, when the sun is up (or
-    // `anyAltitude`), in front of the plane, and the shadow on the plate.
-    std::optional<PlanePoint> Shadow(const Vec3& sun, bool anyAltitude = false) const {
-        // The sun on the horizon counts as up: the lines of sunrise and
-        // sunset lie there.
-        if (!anyAltitude && sun.U < -1e-12) return std::nullopt;
-        return OnPlate(frame_.Shadow(sun));
-    }
+    // The shadow of a sun in `sun`'s direction, kept on the plate. Every
+    // lit direction is in front of the plane (Lit.h) and casts its shadow
+    // on the plate to within rounding.
+    PlanePoint OnPlate(const Vec3& sun) const { return Clamped(frame_.Shadow(sun).value_or(PlanePoint{})); }
 
-    std::optional<PlanePoint> OnPlate(std::optional<PlanePoint> p) const {
-        if (!p) return p;
+    PlanePoint Clamped(const PlanePoint& p) const {
         const Plate& b = r_.Board;
-        if (p->X < -b.FootX || p->X > b.Width - b.FootX || p->Y < -b.FootY || p->Y > b.Height - b.FootY) {
-            return std::nullopt;
+        return {std::clamp(p.X, -b.FootX, b.Width - b.FootX), std::clamp(p.Y, -b.FootY, b.Height - b.FootY)};
+    }
+
+    void Pieces(dial::Family family, const std::string& label, const std::vector<Span>& spans, const PointAt& at,
+                Grid grid) {
+        for (const Span& span : spans) {
+            DialLine line{family, label, Tracer(at, r_.Spacing).Trace(span, grid)};
+            if (Length(line.Points) >= kShortest) out_.push_back(std::move(line));
         }
-        return p;
     }
 
-    void Walk(dial::Family family, std::string label, PointAt at, double u0, double u1, double step) {
-        Walker(std::move(at), r_.Spacing, out_, family, std::move(label)).Run(u0, u1, step);
+    void OnCircle(dial::Family family, const std::string& label, const Circle& circle, Span range, Grid grid,
+                  const std::vector<Vec3>& bounds) {
+        Pieces(
+            family, label, LitSpans(circle, range, bounds), [this, &circle](double u) { return OnPlate(circle.At(u)); },
+            grid);
     }
 
-    // An hour line: the hour angle as a function of the declination, over
-    // the declinations of the year.
-    void HourLine(dial::Family family, std::string label, std::function<std::optional<double>(double)> hourAngle) {
-        const double phi = r_.Latitude;
-        Walk(
-            family, std::move(label),
-            [this, phi, hourAngle](double d) -> std::optional<PlanePoint> {
-                const std::optional<double> h = hourAngle(d);
-                if (!h) return std::nullopt;
-                return Shadow(SunDirection(*h, d, phi));
-            },
-            -maxDeclination_, maxDeclination_, maxDeclination_ / 24);
-    }
+    // The hour circle of an hour angle (degrees), by the declination:
+    // cos d SunDirection(H, 0) + sin d Pole.
+    Circle HourCircle(double hourAngle) const { return {SunDirection(hourAngle, 0, r_.Latitude), sky_.Pole, {}}; }
 
     void TrueHours() {
+        const double d = maxDeclination_ * kRad;
         for (int m = 0; m < 24 * 60; m += r_.HourMinutes) {
             std::string label = std::to_string(m / 60);
             if (m % 60 != 0) {
                 label += ':';
                 label += std::to_string(m % 60);
             }
-            const double h = (m / 60.0 - 12) * 15;
-            HourLine(Family::True, label, [h](double) { return h; });
+            OnCircle(Family::True, label, HourCircle((m / 60.0 - 12) * 15), {-d, d}, {-d, d / 24}, sunUp_);
         }
     }
 
-    // Hours counted from sunrise or sunset: the hour angle from the
-    // setting hour angle of the day.
-    template <class FromSetting>
-    void FromHorizon(dial::Family family, int k, FromSetting fromSetting) {
-        const double phi = r_.Latitude, altitude = altitude_;
-        HourLine(family, std::to_string(k), [=](double d) -> std::optional<double> {
-            const std::optional<double> h0 = SettingHourAngle(d, phi, altitude);
-            if (!h0) return std::nullopt;
-            return fromSetting(*h0);
-        });
+    // Where the sun's centre crosses the altitude of sunrise and sunset,
+    // going down (west) or up (east), by its azimuth A from the south
+    // toward the west, 0..pi: (-+cos h0 sin A, -cos h0 cos A, sin h0).
+    Circle Crossings(bool setting) const {
+        const double c = std::cos(altitude_ * kRad), s = std::sin(altitude_ * kRad);
+        return {{0, -c, 0}, {setting ? -c : c, 0, 0}, {0, 0, s}};
+    }
+
+    Circle Turned(const Circle& circle, double by) const {
+        return {sky_.Turn(circle.A, by), sky_.Turn(circle.B, by), sky_.Turn(circle.C, by)};
+    }
+
+    // The azimuths of those crossings on the days of the year's
+    // declinations d: from the altitude formula (Meeus, eq. 13.6) at the
+    // crossing, sin d = sin h0 sin phi - cos h0 cos phi cos A. Nothing where
+    // the sun never crosses that altitude, and at a pole.
+    std::optional<Span> CrossingRange() const {
+        const double p = r_.Latitude * kRad, h = altitude_ * kRad, d = maxDeclination_ * kRad;
+        const double across = std::cos(h) * std::cos(p), level = std::sin(h) * std::sin(p);
+        if (!(across > 1e-9)) return std::nullopt;
+        const double low = (level - std::sin(d)) / across, high = (level + std::sin(d)) / across;
+        if (high < -1 || low > 1) return std::nullopt;
+        return Span{std::acos(std::min(high, 1.0)), std::acos(std::max(low, -1.0))};
+    }
+
+    // Italian and Babylonian hours: the sunset or the sunrise turned by a
+    // whole number of hours, so a circle of the sky as well.
+    void FromCrossing(dial::Family family, int k, const Circle& crossings, double turn) {
+        const std::optional<Span> range = CrossingRange();
+        if (range) OnCircle(family, std::to_string(k), Turned(crossings, turn), *range, {0, kStep}, sunUp_);
+    }
+
+    // Temporary hour k: the hour angle -H0 + k H0 / 6. Its first and last
+    // are the sunrise and the sunset, its sixth the noon line on the days
+    // the sun sets; the others are the sunset turned by (k / 6 - 2) H0,
+    // which turns as the sunset's azimuth does.
+    void TemporaryHour(int k) {
+        const std::optional<Span> range = CrossingRange();
+        if (!range) return;
+        const std::string label = std::to_string(k);
+        if (k == 0 || k == 12) {
+            return OnCircle(Family::Temporary, label, Crossings(k == 12), *range, {0, kStep}, sunUp_);
+        }
+        if (k == 6) {
+            const Circle set = Crossings(true);
+            const double from = std::asin(Dot(set.At(range->From), sky_.Pole));
+            const double to = std::asin(Dot(set.At(range->To), sky_.Pole));
+            const double d = maxDeclination_ * kRad;
+            return OnCircle(Family::Temporary, label, HourCircle(0), {from, to}, {-d, d / 24}, sunUp_);
+        }
+        const double turn = k / 6.0 - 2;
+        const Circle set = Crossings(true);
+        const std::function<Vec3(double)> sun = [this, set, turn](double a) {
+            const Vec3 s = set.At(a);
+            return sky_.Turn(s, turn * sky_.HourAngle(s));
+        };
+        // The sunset moves at cos h0 a radian of A, and its hour angle at
+        // most that over cos d, which the turn about the pole multiplies
+        // back by cos d.
+        const double speed = (1 + std::fabs(turn)) * std::cos(altitude_ * kRad);
+        // Between sunrise and sunset (|H| <= H0) the sun stands at h0 or
+        // higher: on the mathematical horizon it is up all along, and the
+        // horizon is no boundary (near a pole the line hugs it).
+        OnCurve(Family::Temporary, label, sun, speed, *range, {0, kStep}, altitude_ == 0 ? plate_ : sunUp_);
+    }
+
+    void OnCurve(dial::Family family, const std::string& label, const std::function<Vec3(double)>& sun, double speed,
+                 Span range, Grid grid, const std::vector<Vec3>& bounds) {
+        Pieces(
+            family, label, LitSpans(sun, speed, range, bounds), [this, &sun](double u) { return OnPlate(sun(u)); },
+            grid);
     }
 
     // The analemma of an hour of the zone's mean time: on each day the true
@@ -193,57 +246,69 @@ private:
         // sample, since its straight lines between days bend there, a real
         // year's from its start, at 1 January at the hour.
         const auto start = [this](int t) { return year_.Repeats() ? year_.FirstSample() - t / 24.0 : 0.0; };
+        // The sun turns by its declination's change and, on the hour
+        // circle, by a quarter of a degree a minute of the equation of time.
+        const double speed = kRad * std::hypot(year_.MaxDeclinationRate(), 0.25 * year_.MaxEquationRate());
         for (int t = 0; t < 24; ++t) {
-            Walk(
-                Family::Mean, std::to_string(t),
-                [this, t](double day) -> std::optional<PlanePoint> {
-                    const SunValues v = year_.At(day + t / 24.0);
-                    const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
-                    return Shadow(SunDirection(h, v.Declination, r_.Latitude));
-                },
-                start(t), start(t) + year_.Days(), 1);
+            const std::function<Vec3(double)> sun = [this, t](double day) {
+                const SunValues v = year_.At(day + t / 24.0);
+                const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
+                return SunDirection(h, v.Declination, r_.Latitude);
+            };
+            OnCurve(Family::Mean, std::to_string(t), sun, speed, {start(t), start(t) + year_.Days()}, {start(t), 1},
+                    sunUp_);
         }
     }
 
-    // The path of the shadow over a day of constant declination.
-    void DayCurve(dial::Family family, std::string label, double declination) {
-        Walk(
-            family, std::move(label),
-            [this, declination](double h) { return Shadow(SunDirection(h, declination, r_.Latitude)); }, -180, 180,
-            3.75);
+    // The path of the shadow over a day of constant declination d, by the
+    // hour angle: cos d (cos H Meridian + sin H West) + sin d Pole.
+    void DayCurve(dial::Family family, const std::string& label, double declination) {
+        const double d = declination * kRad;
+        const Circle day{std::cos(d) * sky_.Meridian, std::cos(d) * sky_.West, std::sin(d) * sky_.Pole};
+        OnCircle(family, label, day, {-kPi, kPi}, {-kPi, kStep}, sunUp_);
     }
 
     // Where the plane meets the horizontal plane of the nodus: the shadows
-    // of a sun on the horizon, at every azimuth.
+    // of a sun on the horizon, at every azimuth a: (sin a, cos a, 0).
     void HorizonLine() {
-        constexpr double kRad = 3.14159265358979323846 / 180;
-        Walk(
-            Family::Horizon, "orizzonte",
-            [this](double a) {
-                return Shadow({std::sin(a * kRad), std::cos(a * kRad), 0}, true);
-            },
-            0, 360, 3.75);
+        OnCircle(Family::Horizon, "orizzonte", {{0, 1, 0}, {1, 0, 0}, {}}, {0, 2 * kPi}, {0, kStep}, plate_);
     }
 
     // The line of the polar style's foot: through the centre and the foot
-    // of the orthogonal style.
+    // of the orthogonal style, t × direction, cut at the plate's edges. An
+    // equatorial plane has none.
     void SubstyleLine() {
-        const PlanePoint d = frame_.SubstyleDirection();
+        const std::optional<PlanePoint> d = frame_.SubstyleDirection();
+        if (!d) return;
         const Plate& b = r_.Board;
         const double reach = std::hypot(b.Width, b.Height) + std::hypot(b.FootX, b.FootY);
-        Walk(
-            Family::Substyle, "sostilare",
-            [this, d](double t) {
-                return OnPlate(PlanePoint{t * d.X, t * d.Y});
-            },
-            -reach, reach, 1);
+        Span on{-reach, reach};
+        const auto cut = [&on](double along, double low, double high) {
+            if (along == 0) {
+                if (low > 0 || high < 0) on = {0, -1};
+                return;
+            }
+            on = {std::max(on.From, std::min(low / along, high / along)),
+                  std::min(on.To, std::max(low / along, high / along))};
+        };
+        cut(d->X, -b.FootX, b.Width - b.FootX);
+        cut(d->Y, -b.FootY, b.Height - b.FootY);
+        if (on.From >= on.To) return;
+        Pieces(Family::Substyle, "sostilare", {on},
+               [this, d](double t) {
+                   return Clamped({t * d->X, t * d->Y});
+               },
+               {-reach, 1});
     }
 
     const DialRequest& r_;
     const SunYear& year_;
     DialFrame frame_;
+    EquatorFrame sky_;
     double altitude_;
     double maxDeclination_;
+    std::vector<Vec3> plate_;  // the plate's boundaries (Lit.h)
+    std::vector<Vec3> sunUp_;  // and the horizon's
     std::vector<DialLine> out_;
 };
 

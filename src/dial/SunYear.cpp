@@ -8,6 +8,21 @@ namespace velmira::dial {
 SunYear::SunYear(std::vector<SunValues> samples, double first, double step, double period, Between between)
     : samples_(std::move(samples)), first_(first), step_(step), period_(period), between_(between) {
     for (const SunValues& s : samples_) maxDeclination_ = std::max(maxDeclination_, std::fabs(s.Declination));
+    // The largest step between two samples (the last and the first of a
+    // year that repeats itself among them).
+    const std::size_t n = samples_.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + 1 == n && period_ <= 0) break;
+        const SunValues &a = samples_[k], &b = samples_[(k + 1) % n];
+        maxRate_.Declination = std::max(maxRate_.Declination, std::fabs(b.Declination - a.Declination));
+        maxRate_.EquationOfTime = std::max(maxRate_.EquationOfTime, std::fabs(b.EquationOfTime - a.EquationOfTime));
+    }
+    // Straight lines change at their steps' rate. The cubic's derivative is
+    // sum w'_m(p) (f_m - f_1) (its weights w_m sum to 1), and on 0 <= p <= 1
+    // |w'_0| <= 1/3, |w'_2| <= 7/6 and |w'_3| <= 1/3, with |f_0 - f_1| and
+    // |f_2 - f_1| at most one step and |f_3 - f_1| two: 13/6 of a step.
+    const double bound = (between_ == Between::Linear ? 1.0 : 13.0 / 6) / step_;
+    maxRate_ = {maxRate_.Declination * bound, maxRate_.EquationOfTime * bound};
 }
 
 SunValues SunYear::At(double days) const {

@@ -37,6 +37,10 @@ public:
     // Days in the year: 365, or 366 in a leap year of the ephemeris.
     double Days() const { return days_; }
     double MaxDeclination() const { return maxDeclination_; }
+    // Bounds of how fast the values change, per day: of the declination
+    // (degrees) and of the equation of time (minutes).
+    double MaxDeclinationRate() const { return maxRate_.Declination; }
+    double MaxEquationRate() const { return maxRate_.EquationOfTime; }
     // A year that repeats itself, with straight lines between its samples;
     // the first sample's moment.
     bool Repeats() const { return period_ > 0; }
@@ -51,6 +55,7 @@ private:
     Between between_;
     double days_ = 365;
     double maxDeclination_ = 0;
+    SunValues maxRate_{0, 0};
 };
 
 }  // namespace velmira::dial

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""velmira-cli dial: exact outputs of three dials, the PDF's pages and scale
-bar, the day lines of a real year, the arguments it refuses, and a program
-copied to a folder of its own.
+"""velmira-cli dial: exact outputs of three dials, narrow lit pieces drawn
+whole, the PDF's pages and scale bar, the day lines of a real year, the
+arguments it refuses, and a program copied to a folder of its own.
 
     dial_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR [--write]
 
@@ -11,6 +11,7 @@ they are committed). The PDF is measured with pdfinfo and pdftoppm
 (poppler-utils): the paper's size, the number of pages a large dial is
 tiled over, and the scale bar rendered at 10 pixels to the millimetre.
 """
+import math
 import os
 import re
 import shutil
@@ -39,6 +40,20 @@ REFUSED = [
     (["--lat", "45", "--lon", "12", "--tz", "Nowhere/City"], "Nowhere/City"),
     (["--lat", "45", "--lon-diff", "0", "--style"], "manca il valore"),
     (["--lat", "45", "--lon-diff", "0", "--gnomon", "1"], "opzione sconosciuta"),
+]
+# Narrow lit pieces that sampling the lines used to lose, and their lengths
+# (mm): Babylonian 14 on a plane at 68.28 S, Italian 6 and Babylonian 18 on a
+# horizontal dial at the polar circle, 7 and 17 o'clock at a wall's edge.
+NARROW = [
+    (["--lat", "-68.28", "--lon-diff", "0", "--declination", "-139.5", "--inclination", "70.7", "--style", "50",
+      "--width", "300", "--height", "250", "--foot-x", "160.6", "--foot-y", "177.9", "--lines", "babylonian"],
+     {("babylonian", "14"): 70.05}),
+    (["--lat", "66.56", "--lon-diff", "0", "--width", "800", "--height", "700", "--foot-x", "400", "--foot-y", "60",
+      "--lines", "italian,babylonian"],
+     {("italian", "6"): 22.59, ("babylonian", "18"): 22.59}),
+    (["--lat", "52", "--lon-diff", "0", "--inclination", "90", "--width", "600", "--height", "500", "--foot-x", "300",
+      "--foot-y", "450", "--lines", "true"],
+     {("true", "7"): 6.45, ("true", "17"): 6.45}),
 ]
 failures = 0
 
@@ -70,6 +85,22 @@ def goldens(program, source, write):
     svg = run(program, DIALS["dial_southern"]).stdout.decode()
     if 'width="160mm" height="120mm" viewBox="0 0 160 120"' not in svg:
         fail("the SVG's size is not the plate's in millimetres")
+
+
+def narrow_pieces(program):
+    """Each narrow piece is drawn whole: one piece of its line, of its length."""
+    for args, expected in NARROW:
+        result = run(program, args + ["--format", "csv"])
+        pieces = {}
+        for row in result.stdout.decode().splitlines()[1:]:
+            line, family, label, x, y = row.split(",")
+            pieces.setdefault((family, label), {}).setdefault(line, []).append((float(x), float(y)))
+        for key, length in expected.items():
+            drawn = [sum(math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(p, p[1:]))
+                     for p in pieces.get(key, {}).values()]
+            if len(drawn) != 1 or abs(drawn[0] - length) > 0.05:
+                fail("%s %s: pieces of %s mm, expected one of %.2f mm (%s)" %
+                     (key[0], key[1], ", ".join("%.2f" % d for d in drawn) or "no", length, " ".join(args)))
 
 
 def pdf_info(path):
@@ -177,6 +208,7 @@ def copy_elsewhere(program):
 def main():
     program, source = sys.argv[1], sys.argv[2]
     goldens(program, source, "--write" in sys.argv[3:])
+    narrow_pieces(program)
     pdfs(program)
     ephemeris(program)
     refusals(program)
