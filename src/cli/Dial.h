@@ -51,8 +51,7 @@ struct DialPicture {
     std::string caption;                     // one line of the dial's figures
 };
 
-// Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF are drawn by
-// the drawing module: cli/DialDrawing.h.)
+// Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF: cli/DialDrawing.h.)
 std::string DialCsv(const std::vector<dial::DialLine>& lines);
 
 // Run "velmira-cli dial ...": as Run.
