@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/DialDrawingModule.h"
+#include "cli/DialDrawing.h"
 #include "cli/Exit.h"
 #include "cli/Options.h"
 #include "cli/Table.h"
@@ -76,13 +76,6 @@ int RunDial(std::span<const std::string_view> args, const std::function<LocalNow
         return kExitBadInput;
     }
     DialOptions& o = parsed.options;
-    // The SVG and the PDF are drawn by the drawing module, the CSV without it.
-    const DialDrawing* drawing = nullptr;
-    if (o.format != DialFormat::Csv) {
-        const DialDrawingLoad& load = ProgramDialDrawing();
-        if (!load.drawing) return Refused(err, kExitFailed, "dial: " + load.message);
-        drawing = load.drawing;
-    }
     o.request.Latitude = *o.latitude;
     double offsetSeconds = 0;
     // The clock is read only for the zone's offset this year.
@@ -109,8 +102,7 @@ int RunDial(std::span<const std::string_view> args, const std::function<LocalNow
     if (o.format == DialFormat::Csv) return Written(out.Write(DialCsv(lines)), out, err);
     const dial::DialFrame frame(o.request.Latitude, o.request.Declination, o.request.Inclination, o.request.Style);
     const DialPicture picture{o.request, lines, frame.Centre(), Caption(o, frame)};
-    return Written(out.Write(o.format == DialFormat::Svg ? drawing->svg(picture) : drawing->pdf(picture, o.paper)), out,
-                   err);
+    return Written(out.Write(o.format == DialFormat::Svg ? DialSvg(picture) : DialPdf(picture, o.paper)), out, err);
 }
 
 }  // namespace velmira::cli

@@ -43,8 +43,7 @@ std::string DialHelpText();
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();
 
-// Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF are drawn by
-// the drawing module: cli/DialDrawing.h.)
+// Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF: cli/DialDrawing.h.)
 std::string DialCsv(const std::vector<dial::DialLine>& lines);
 
 // Run "velmira-cli dial ...": as Run.

@@ -65,8 +65,29 @@ TEST(PreciseMode, TheListHoldsTheDaysOfTheClocksYearAndTheTitleNamesModelYearAnd
         EXPECT_EQ(dates.back(), "31-DIC");
         EXPECT_EQ(f.window.Title(), "CALCOLO DEL TEMPO NEI DIVERSI SISTEMI ORARI — EFFEMERIDI " +
                                         std::to_string(c.year) + ", Europe/Rome");
-        EXPECT_EQ(f.window.SelectedIndex(), -1);
         EXPECT_FALSE(f.window.LiveTimerOn());
+    }
+}
+
+// The clock's own day is chosen at the start, 29 February in a leap year
+// included, so that AVVIA shows today at once.
+TEST(PreciseMode, TodayIsChosenInTheListAtTheStart) {
+    for (const CalendarDay today : {CalendarDay{2026, 1, 1}, CalendarDay{2028, 2, 29}, CalendarDay{2028, 3, 1},
+                                    CalendarDay{2026, 6, 21}, CalendarDay{2026, 12, 31}}) {
+        SCOPED_TRACE(today.Year * 10000 + today.Month * 100 + today.Day);
+        testing::FixedCalendarClock clock(today.Year, "12:00:00");
+        clock.today = today;
+        testing::MemorySky sky;
+        testing::MemoryFile file;
+        testing::MemoryWindow window;
+        PreciseMode mode{clock, sky};
+        MainForm form{clock, file, mode};
+        form.Load(window);
+        window.Type("45", "0");
+        form.Start();
+        ASSERT_EQ(sky.days.size(), 1u);
+        EXPECT_EQ(sky.days[0].date, today);
+        EXPECT_TRUE(window.LiveTimerOn());
     }
 }
 
@@ -94,10 +115,6 @@ TEST(PreciseMode, AvviaAsksTheDayOfTheChosenDateAtTheTypedPlaceAndSavesTheTextsA
                       Display::Transit, Display::Sunset}) {
         EXPECT_EQ(f.window.CaptionOf(d), "2/29");
     }
-    // A press without a day chosen takes the last good press's date.
-    f.Start("45", "0", "");
-    ASSERT_EQ(f.sky.days.size(), 2u);
-    EXPECT_EQ(f.sky.days[1].date, (CalendarDay{2028, 2, 29}));
 }
 
 TEST(PreciseMode, ATickComputesOnlyWhenTheClocksSecondChangesAndAgainAfterEveryAvvia) {
@@ -162,14 +179,27 @@ TEST(PreciseMode, FailuresSwitchTheTimerOffAndNameTheInput) {
     EXPECT_EQ(f.window.Errors()[0], kLongitudeMessage);
 }
 
-TEST(PreciseMode, AvviaBeforeAnyDayComputesNothing) {
+// AVVIA without a day chosen says so and computes nothing, before any good
+// press and after one alike (the texts are saved as ever).
+TEST(PreciseMode, AvviaWithoutADayComputesNothingAndSaysSo) {
     PreciseForm f;
     f.Start("45", "0", "");
     EXPECT_TRUE(f.sky.days.empty());
     EXPECT_FALSE(f.window.LiveTimerOn());
     EXPECT_EQ(f.file.content, "\"45\",\"0\"\r\n");
+    EXPECT_EQ(f.window.Errors(),
+              std::vector<std::string>{"Nessun giorno scelto: scegliere il giorno in DATA e premere di nuovo AVVIA."});
     f.TickAt("12:00:01");
     EXPECT_TRUE(f.sky.moments.empty());
+
+    f.Start("45", "0", "21-GIU");
+    ASSERT_EQ(f.sky.days.size(), 1u);
+    ASSERT_TRUE(f.window.LiveTimerOn());
+    f.Start("41.9", "0", "");
+    EXPECT_EQ(f.sky.days.size(), 1u);
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    EXPECT_EQ(f.window.Errors().size(), 2u);
+    EXPECT_EQ(f.file.content, "\"41.9\",\"0\"\r\n");
 }
 
 TEST(WindowArguments, ModelZoneHelpAndQtsOwn) {
