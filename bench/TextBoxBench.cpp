@@ -4,7 +4,7 @@
 // whether it has a blank every five characters (1) or none at all (0).
 //
 // Run: build/release/bench/bench_text_boxes
-//      build/release/bench/bench_text_boxes --benchmark_filter='/1048576/0'
+//      build/release/bench/bench_text_boxes --benchmark_filter='/65536/0'
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -78,8 +78,9 @@ struct Window {
 };
 
 void SetArguments(benchmark::internal::Benchmark* b) {
-    // 4 KiB: the longest text still wrapped at word boundaries.
-    for (const long length : {4L << 10, 64L << 10, 256L << 10, 1L << 20}) {
+    // 4 KiB: the longest text still wrapped at word boundaries; 64 KiB: the
+    // most a box holds (kBoxTextLimit).
+    for (const long length : {4L << 10, 64L << 10}) {
         for (const long blanks : {0L, 1L}) b->Args({length, blanks});
     }
     b->ArgNames({"bytes", "blanks"})->Unit(benchmark::kMillisecond)->UseRealTime();

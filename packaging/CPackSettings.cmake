@@ -1,6 +1,6 @@
 # The Debian package: velmira_<version>-<revision>_<arch>.deb, its library
-# dependencies found by dpkg-shlibdeps from the installed programs and the
-# dial's drawing module (cairo's package among them).
+# dependencies found by dpkg-shlibdeps from the installed programs (cairo's
+# package among them, for velmira-cli's dials).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -12,8 +12,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped as Debian strips, by a script on the staging tree.
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_VELMIRA_STRIP "${CMAKE_STRIP}")
-# The private folder of the dial's drawing module (src/cli), stripped too.
-set(CPACK_VELMIRA_MODULE_DIR "${VELMIRA_MODULE_DIR}")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/strip.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_NAME velmira)

@@ -2,7 +2,8 @@
 # The Release velmira on the desktops people use, each started afresh: Xvfb
 # with no window manager, with openbox, xfwm4, icewm and fluxbox; weston (headless),
 # kwin, mutter and sway (nested on Xvfb) with Qt's native Wayland platform; openbox
-# with dark themes, without the Liberation fonts and with larger fonts.
+# with dark themes, without the Liberation fonts, with larger fonts, and at
+# 150 % on screens too small for the form.
 # tests/e2e/desktops.py tells what is checked on each.
 # The screenshots are kept in build/desktops/.
 #   scripts/desktops.sh
@@ -16,7 +17,7 @@ cmake --build --preset release --target velmira >/dev/null
 shots=build/desktops
 rm -rf "$shots"
 status=0
-for desktop in xvfb openbox xfwm4 icewm fluxbox weston kwin mutter sway dark nolib dpi144; do
+for desktop in xvfb openbox xfwm4 icewm fluxbox weston kwin mutter sway dark nolib dpi144 small150 small144; do
   # Debian's own python3: python3-dbus is installed for it.
   /usr/bin/python3 tests/e2e/desktops.py build/release/velmira "$desktop" "$shots" || status=1
 done

@@ -115,7 +115,7 @@ on "$source_git" "$root/srv/velmira.git" --bind -o ro
 
 in_new_machine() {
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM="${TERM:-dumb}" /bin/bash -c "$1"
+    TERM="${TERM:-dumb}" /bin/bash -c "$1"
 }
 in_new_machine "git clone -q /srv/velmira.git /root/velmira && git -C /root/velmira checkout -q --detach $commit"
 echo "Cloned $commit"

@@ -13,7 +13,7 @@
 #      their manual pages found by man, the Italian ones with man -L it;
 #   5. the installed /usr/bin/velmira started under Xvfb with a fresh HOME:
 #      its main window must appear; then /usr/bin/velmira-cli --version, and
-#      an SVG dial, drawn by the module in the package's private folder.
+#      an SVG dial from the installed velmira-cli.
 # Exits non-zero at the first failure. Needs root (or sudo) for apt-get.
 #   scripts/package.sh             a package for this machine
 #   scripts/package.sh --release   a package for publishing: the maintainer,
@@ -73,12 +73,9 @@ trap 'rm -rf "$work"' EXIT
 step "install into a staging folder"
 stage=$work/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
-# The dial's drawing module, in the package's private folder.
-module=usr/$(cached CMAKE_INSTALL_LIBDIR)/velmira/modules/velmira-dial-drawing.so
 expected=(
   usr/bin/velmira
   usr/bin/velmira-cli
-  "$module"
   "usr/share/applications/$app_id.desktop"
   "usr/share/applications/$app_id.Ephemeris.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
@@ -137,7 +134,7 @@ deb=$out/velmira_${version}-${revision}_${arch}.deb
 [[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
 depends=$(dpkg-deb -f "$deb" Depends)
 # fonts-liberation: the face the form is laid out for, not merely recommended.
-# libcairo2: for the dial's drawing module.
+# libcairo2: for velmira-cli's SVG and PDF dials.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcairo2 fonts-liberation; do
   [[ "$depends" == *"$library"* ]] || fail "Depends does not name $library: $depends"
 done
@@ -162,10 +159,10 @@ for file in "${expected[@]}"; do
 done
 echo "velmira $version-$revision installed"
 
-step "hardening-check /usr/bin/velmira /usr/bin/velmira-cli /$module"
+step "hardening-check /usr/bin/velmira /usr/bin/velmira-cli"
 # PIE, stack protector, fortify, relro and bind now, as dpkg-buildflags gives
 # them on Debian 12; it gives no -fcf-protection, so that one is not asked.
-hardening-check --nocfprotection /usr/bin/velmira /usr/bin/velmira-cli "/$module" \
+hardening-check --nocfprotection /usr/bin/velmira /usr/bin/velmira-cli \
   || fail "the installed programs lack hardening"
 
 step "man velmira, man velmira-cli, man -L it"
@@ -193,7 +190,12 @@ for _ in $(seq 1 100); do
     echo "velmira ended before its main window appeared" >&2
     exit 1
   fi
-  if xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; then
+  # By its process and its title compared byte for byte, in any locale.
+  shown=0
+  for window in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null || true); do
+    [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$title" ]] && shown=1
+  done
+  if [[ $shown -eq 1 ]]; then
     echo "main window \"$title\" shown"
     kill "$pid"
     wait "$pid" 2>/dev/null
@@ -216,9 +218,9 @@ cli_version=$(/usr/bin/velmira-cli --version) || fail "velmira-cli --version fai
 echo "$cli_version"
 [[ "$cli_version" == *"$version"* ]] || fail "velmira-cli --version does not name $version"
 
-step "/usr/bin/velmira-cli dial: the drawing module found from the installed program"
+step "/usr/bin/velmira-cli dial: an SVG dial from the installed program"
 dial_svg=$(/usr/bin/velmira-cli dial --lat 45 --lon-diff 0 --format svg) || fail "velmira-cli dial --format svg failed"
 [[ "$dial_svg" == *"<svg"* ]] || fail "the installed velmira-cli dial draws no SVG"
-echo "SVG dial drawn by /$module"
+echo "SVG dial drawn by /usr/bin/velmira-cli"
 
 step "package ok: $deb"

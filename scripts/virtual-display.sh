@@ -45,8 +45,11 @@ start_velmira() {
   XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$1" >"$work/velmira.log" 2>&1 &
   app_pid=$!
   for _ in $(seq 200); do
-    window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name "^$title\$" 2>/dev/null | head -n1 || true)
-    [[ -n "$window" ]] && return 0
+    # Found by its process and its title compared byte for byte, not by
+    # xdotool's --name, whose patterns follow the locale.
+    for window in $(xdotool search --all --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+      [[ "$(xdotool getwindowname "$window" 2>/dev/null)" == "$title" ]] && return 0
+    done
     kill -0 "$app_pid" 2>/dev/null || { cat "$work/velmira.log" >&2; echo "Velmira ended before its window came up." >&2; exit 1; }
     sleep 0.05
   done

@@ -20,6 +20,7 @@ public:
     ReadResult Read() override {
         if (readFails) return {ReadStatus::Failed, {}};
         if (!content) return {ReadStatus::NotFound, {}};
+        if (content->size() > kSavedFileLimit) return {ReadStatus::TooLarge, {}};  // as the real file
         return {ReadStatus::Ok, *content};
     }
     bool CreateEmpty() override {

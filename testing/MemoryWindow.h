@@ -15,6 +15,7 @@ class MemoryWindow : public MainWindow {
 public:
     void ShowSavedTexts(std::string_view latitude, std::string_view longitudeDiff) override;
     void ShowDateList(std::span<const std::string_view> labels) override;
+    void ChooseDate(std::string_view label) override { SelectDate(label); }
     TypedInputs ReadInputs() const override;
     void ShowDay(const DayCaptions& captions) override;
     void ShowMoment(const MomentCaptions& captions) override;

@@ -54,12 +54,17 @@ void MainForm::Load(MainWindow& window) {
     window_ = &window;
     // Error-tolerant: a step that fails is abandoned and the next one runs.
     try {
-        const SavedTexts texts = ReadSavedInputs(savedInputs_);
+        const LoadedInputs texts = ReadSavedInputs(savedInputs_);
         window.ShowSavedTexts(texts.Latitude, texts.LongitudeDiff);
+        if (texts.Refusal) window.ReportError(*texts.Refusal);
     } catch (...) {
     }
     try {
-        window.ShowDateList(precise_ != nullptr ? precise_->Load(window) : std::span<const std::string_view>(DateList));
+        if (precise_ != nullptr) {
+            precise_->Load(window);
+        } else {
+            window.ShowDateList(DateList);
+        }
     } catch (...) {
     }
     window.SetLiveTimer(false);

@@ -25,7 +25,8 @@ public:
 
     // Load sequence of a freshly created window: saved inputs into Text1 and
     // Text2, the date list, the live timer off. Every step that fails is
-    // skipped silently.
+    // skipped silently, but for a saved file too long for the boxes, which
+    // the window reports once the load is over.
     void Load(MainWindow& window);
     // The window was closed; its controls are gone, the record stays.
     void Unload();

@@ -47,6 +47,8 @@ public:
     // The load: the two saved texts into Text1 and Text2, the day labels into List1.
     virtual void ShowSavedTexts(std::string_view latitude, std::string_view longitudeDiff) = 0;
     virtual void ShowDateList(std::span<const std::string_view> labels) = 0;
+    // Chooses the entry of List1 with this label, as a click on it would.
+    virtual void ChooseDate(std::string_view label) = 0;
     // AVVIA reads the inputs once.
     virtual TypedInputs ReadInputs() const = 0;
     // The day values, sunrise, transit and sunset of a good press.

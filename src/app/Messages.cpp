@@ -23,6 +23,29 @@ std::string SaveFailed(std::string_view location, const FileFault& fault) {
     return "Impossibile salvare i dati in «" + std::string(location) + "»: " + reason + ".";
 }
 
+namespace {
+
+// The limit of a box's text as the messages name it: "64 KiB".
+std::string BoxLimit() { return std::to_string(kBoxTextLimit / 1024) + " KiB"; }
+
+}  // namespace
+
+std::string SavedFileTooLong(std::string_view location) {
+    return "I dati salvati in «" + std::string(location) + "» superano i " + BoxLimit() +
+           " che una casella può contenere: il file non è stato letto né modificato. Le caselle restano vuote; AVVIA "
+           "lo sostituirà con i dati inseriti.";
+}
+
+std::string SaveTooLong(std::string_view location) {
+    return "Impossibile salvare i dati in «" + std::string(location) + "»: il testo di una casella supera i " +
+           BoxLimit() + " ammessi.";
+}
+
+std::string PasteTooLong() {
+    return "Il testo supera i " + BoxLimit() +
+           " che una casella può contenere: non è stato inserito e la casella resta com'era.";
+}
+
 std::string DescribeFileError(int error) {
     switch (error) {
         case ENOSPC: return "spazio esaurito sul disco";
@@ -58,6 +81,8 @@ std::string DescribeFileError(int error) {
     if (const char* name = ::strerrorname_np(error); name != nullptr) text += std::string(" (") + name + ")";
     return text;
 }
+
+std::string_view NoDayChosen() { return "Nessun giorno scelto: scegliere il giorno in DATA e premere di nuovo AVVIA."; }
 
 std::string_view OutOfMemory() { return "Memoria insufficiente per completare l'operazione."; }
 

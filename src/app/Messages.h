@@ -19,8 +19,20 @@ std::string_view InputOutOfRange(Input input);
 // The saved inputs file at `location` could not be written.
 std::string SaveFailed(std::string_view location, const FileFault& fault);
 
+// The saved inputs file at `location` holds more than two boxes may: it
+// is not read, and left as it is until a save replaces it.
+std::string SavedFileTooLong(std::string_view location);
+// A text of a box beyond the limit was not saved (the file is as it was).
+std::string SaveTooLong(std::string_view location);
+// A text pasted or dropped into a box would make it longer than the limit:
+// it is not inserted.
+std::string PasteTooLong();
+
 // The system's reason for an errno value.
 std::string DescribeFileError(int error);
+
+// AVVIA of the window on the precise model with no day chosen in DATA.
+std::string_view NoDayChosen();
 
 // An error that no step expected: memory, or anything else.
 std::string_view OutOfMemory();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Display.h"
+#include "app/Messages.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
 #include "core/NumberError.h"
@@ -52,17 +53,19 @@ std::string PreciseWindowTitle(int year, std::string_view zone) {
     return std::string(kMainWindowTitle) + " — EFFEMERIDI " + std::to_string(year) + ", " + std::string(zone);
 }
 
-std::span<const std::string_view> PreciseMode::Load(MainWindow& window) {
+void PreciseMode::Load(MainWindow& window) {
     year_ = clock_.Year();
     dates_ = YearDateList(year_);
     window.ShowTitle(PreciseWindowTitle(year_, sky_.ZoneName()));
-    return dates_;
+    window.ShowDateList(dates_);
+    const CalendarDay today = clock_.Today();
+    window.ChooseDate(today.Month == 2 && today.Day == 29 ? kLeapDay : DateLabel(today.Month, today.Day));
 }
 
 // As the table model's press: texts that are no numbers in range fail
 // before the save; then the save, whose message comes after what the press
-// shows. Without a day chosen the date of the last good press serves again;
-// before any, nothing is computed and the live timer stays off.
+// shows. Without a day chosen nothing is computed, the live timer goes off
+// and a message asks for a day.
 std::optional<Input> PreciseMode::Start(MainWindow& window, SavedInputsFile& savedInputs) {
     const TypedInputs inputs = window.ReadInputs();
     const std::optional<double> latitude = Read(inputs.Latitude);
@@ -75,10 +78,11 @@ std::optional<Input> PreciseMode::Start(MainWindow& window, SavedInputsFile& sav
         return input;
     };
     if (!(*latitude >= -90 && *latitude <= 90)) return failed(Input::Latitude);
-    const std::optional<CalendarDay> chosen = inputs.Date.empty() ? date_ : DateOfLabel(year_, inputs.Date);
+    const std::optional<CalendarDay> chosen = DateOfLabel(year_, inputs.Date);
     if (!chosen) {
         window.SetLiveTimer(false);
         if (saveError) window.ReportError(*saveError);
+        window.ReportError(messages::NoDayChosen());
         return std::nullopt;
     }
     const std::optional<PreciseDayTexts> day = sky_.StartDay(*chosen, *latitude, *longitudeDiff);

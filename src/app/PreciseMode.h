@@ -84,10 +84,11 @@ public:
     PreciseMode(CalendarClock& clock, PreciseSky& sky) : clock_(clock), sky_(sky) {}
 
     // Load: the title naming the model, the year and the zone; the days of
-    // the clock's year for List1.
-    std::span<const std::string_view> Load(MainWindow& window);
+    // the clock's year in List1, today's chosen.
+    void Load(MainWindow& window);
     // AVVIA: the texts read as the table model reads them and saved alike;
-    // the day of the chosen date at the place. On failure, the input to name.
+    // the day of the chosen date at the place; without a day chosen, a
+    // message that says so. On failure, the input to name.
     std::optional<Input> Start(MainWindow& window, SavedInputsFile& savedInputs);
     // A tick: the seven systems at the clock's time of day on the chosen
     // date, when the clock's second has changed.

@@ -113,17 +113,54 @@ SavedTexts DecodeSavedInputs(std::string_view bytes) {
     return texts;
 }
 
-SavedTexts ReadSavedInputs(SavedInputsFile& file) {
+bool IsStartOfSavedLine(std::string_view bytes) {
+    // Each step is what the writer writes next: a quoted text, a comma, a
+    // quoted text, CR LF.
+    std::size_t pos = 0;
+    const auto quoted = [&]() {
+        if (pos == bytes.size()) return true;
+        if (bytes[pos++] != '"') return false;
+        for (;;) {
+            const std::size_t quote = bytes.find('"', pos);
+            if (quote == std::string_view::npos) {
+                pos = bytes.size();
+                return true;
+            }
+            pos = quote + 1;
+            if (pos == bytes.size() || bytes[pos] != '"') return true;  // the closing quote
+            ++pos;                                                      // a doubled quote of the text
+        }
+    };
+    const auto literal = [&](std::string_view text) {
+        const std::string_view rest = bytes.substr(pos, text.size());
+        pos += rest.size();
+        return text.starts_with(rest);
+    };
+    return quoted() && literal(",") && quoted() && literal("\r\n") && pos == bytes.size();
+}
+
+LoadedInputs ReadSavedInputs(SavedInputsFile& file) {
     SavedInputsFile::ReadResult result = file.Read();
+    LoadedInputs loaded;
     switch (result.status) {
-        case SavedInputsFile::ReadStatus::Ok: return DecodeSavedInputs(result.bytes);
-        case SavedInputsFile::ReadStatus::NotFound: file.CreateEmpty(); return {};
-        case SavedInputsFile::ReadStatus::Failed: break;
+        case SavedInputsFile::ReadStatus::Ok: break;
+        case SavedInputsFile::ReadStatus::NotFound: file.CreateEmpty(); return loaded;
+        case SavedInputsFile::ReadStatus::Failed: return loaded;
+        case SavedInputsFile::ReadStatus::TooLarge:
+            loaded.Refusal = messages::SavedFileTooLong(file.Location());
+            return loaded;
     }
-    return {};
+    SavedTexts texts = DecodeSavedInputs(result.bytes);
+    if (texts.Latitude.size() > kBoxTextLimit || texts.LongitudeDiff.size() > kBoxTextLimit) {
+        loaded.Refusal = messages::SavedFileTooLong(file.Location());
+        return loaded;
+    }
+    static_cast<SavedTexts&>(loaded) = std::move(texts);
+    return loaded;
 }
 
 std::optional<std::string> WriteSavedInputs(SavedInputsFile& file, std::string_view text1, std::string_view text2) {
+    if (text1.size() > kBoxTextLimit || text2.size() > kBoxTextLimit) return messages::SaveTooLong(file.Location());
     if (const std::optional<FileFault> fault = file.Replace(EncodeSavedInputs(text1, text2))) {
         return messages::SaveFailed(file.Location(), *fault);
     }

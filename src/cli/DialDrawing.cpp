@@ -270,10 +270,3 @@ std::string DialPdf(const DialPicture& picture, Paper paper) {
 }
 
 }  // namespace velmira::cli
-
-// The module's one entry point, the one symbol it exports.
-extern "C" __attribute__((visibility("default"))) const velmira::cli::DialDrawing* velmira_dial_drawing() {
-    static constexpr velmira::cli::DialDrawing drawing{velmira::cli::kDialDrawingAbi, velmira::cli::DialSvg,
-                                                       velmira::cli::DialPdf};
-    return &drawing;
-}

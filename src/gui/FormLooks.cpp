@@ -130,4 +130,25 @@ QRect Twips::Box(int left, int top, int width, int height) const {
     return {x, y, Pixels(left + width) - x, Pixels(top + height) - y};
 }
 
+double ScaleToFit(QSize form, QRect room) {
+    const QRect inside = room.marginsRemoved(kFrameRoom);
+    if (form.isEmpty() || inside.isEmpty()) return 1.0;
+    const double across = static_cast<double>(inside.width()) / form.width();
+    const double down = static_cast<double>(inside.height()) / form.height();
+    return std::min({1.0, across, down});
+}
+
+QRect PlaceInRoom(QSize form, QRect room) {
+    QRect placed(QPoint(0, 0), form);
+    placed.moveCenter(room.center());
+    const QRect inside = room.marginsRemoved(kFrameRoom);
+    // The top left corner last: where the form is larger than the room, its
+    // title bar and top left stay on the screen.
+    if (placed.right() > inside.right()) placed.moveRight(inside.right());
+    if (placed.bottom() > inside.bottom()) placed.moveBottom(inside.bottom());
+    if (placed.left() < inside.left()) placed.moveLeft(inside.left());
+    if (placed.top() < inside.top()) placed.moveTop(inside.top());
+    return placed;
+}
+
 }  // namespace velmira::looks

@@ -4,6 +4,7 @@
 // the layout was made for, and its size in twips at the screen's font
 // resolution.
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QRect>
 
@@ -32,14 +33,28 @@ QFont FittedFont(QFont font, const QString& text, int width, QPaintDevice* devic
 // controls grow with their fonts when the fonts are set larger.
 class Twips {
 public:
-    explicit Twips(int dotsPerInch) : dotsPerInch_(dotsPerInch) {}
+    explicit Twips(double dotsPerInch) : dotsPerInch_(dotsPerInch) {}
 
     int Pixels(int twips) const;
+    QSize Size(int width, int height) const { return {Pixels(width), Pixels(height)}; }
     // A box whose edges are on the nearest pixels, so that neighbours stay neighbours.
     QRect Box(int left, int top, int width, int height) const;
 
 private:
-    int dotsPerInch_;
+    double dotsPerInch_;
 };
+
+// What a window manager's frame may take round the form: a title bar above,
+// a border on the other sides (logical pixels). No frame is known before the
+// window is shown, and none at all on Wayland until the compositor's.
+inline constexpr QMargins kFrameRoom{4, 32, 4, 4};
+
+// The factor, at most 1, by which a form of this size shrinks, keeping its
+// proportions, so that it and its frame fit in the room.
+double ScaleToFit(QSize form, QRect room);
+
+// Where a form of this size goes in the room: centred, then moved where its
+// frame would leave the room, so that the whole window shows.
+QRect PlaceInRoom(QSize form, QRect room);
 
 }  // namespace velmira::looks

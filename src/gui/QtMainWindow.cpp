@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <utility>
 
 #include "app/Messages.h"
+#include "app/SavedInputs.h"
 #include "gui/Accessibility.h"
 #include "gui/FormLooks.h"
 #include "gui/Guarded.h"
@@ -180,12 +183,13 @@ constexpr Line kLines[] = {
      {kFrameRight - kHalfLine, kFrameTop - kHalfLine, kLineWidth, kFrameBottom - kFrameTop + kLineWidth}},
 };
 
-QFont ControlFont(double points) { return looks::FormFont(points); }
+// The form's font of this size, shrunk with the form.
+QFont ControlFont(double points, double scale) { return looks::FormFont(points * scale); }
 
-// On the form, at the form's font resolution.
-void Place(QWidget* widget, const char* name, const Box& box) {
+// On the form, at the form's font resolution, shrunk with the form.
+void Place(QWidget* widget, const char* name, const Box& box, double scale) {
     widget->setObjectName(QString::fromLatin1(name));
-    const looks::Twips twips(widget->window()->logicalDpiY());
+    const looks::Twips twips(widget->window()->logicalDpiY() * scale);
     widget->setGeometry(twips.Box(box.left, box.top, box.width, box.height));
 }
 
@@ -196,10 +200,10 @@ void Paint(QWidget* widget, const QColor& background) {
     widget->setAutoFillBackground(true);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const Box& box, double points) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const Box& box, double points, double scale) {
     auto* label = new QLabel(parent);
-    Place(label, name, box);
-    label->setFont(ControlFont(points));
+    Place(label, name, box, scale);
+    label->setFont(ControlFont(points, scale));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -235,12 +239,26 @@ void PrepareForInsert(QTextEdit* edit, qsizetype characters) {
     }
 }
 
+// The bytes a text adds to a box's text as the core reads it (line breaks
+// CR LF), once a text box has taken it in: every CR LF, lone CR, line feed
+// or paragraph separator becomes one line break.
+std::size_t CoreBytes(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    return ToCoreText(plain).size();
+}
+
 // A text box whose wrap mode follows its text's length, however the text
-// comes in. The document announces every edit before its layout takes the
-// edit in, so the mode is right before the edited text is laid out.
+// comes in, and whose text is never longer than kBoxTextLimit: a key,
+// an input method's text, a paste (Ctrl+V, the middle button) or a drop
+// that would make it longer changes nothing (a paste or drop is told of).
+// The document announces every edit before its layout takes the edit in, so
+// the mode is right before the edited text is laid out.
 class TextBoxEdit : public QTextEdit {
 public:
-    explicit TextBoxEdit(QWidget* parent) : QTextEdit(parent) {
+    TextBoxEdit(QWidget* parent, std::function<void()> refusedInsert)
+        : QTextEdit(parent), refusedInsert_(std::move(refusedInsert)) {
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         connect(document(), &QTextDocument::contentsChange, this,
                 [this] { setWordWrapMode(WrapModeFor(TextLength(this))); });
@@ -256,19 +274,65 @@ protected:
         if (source == nullptr) return;
         const QString text = source->text();
         if (text.isEmpty()) return;
+        if (!Fits(text)) {
+            if (refusedInsert_) refusedInsert_();
+            return;
+        }
         PrepareForInsert(this, text.size());
         QTextCursor cursor = textCursor();
         cursor.insertFragment(QTextDocumentFragment::fromPlainText(text));
         setTextCursor(cursor);
         ensureCursorVisible();
     }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!Fits(TypedText(*event))) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (!Fits(event->commitString())) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        QTextEdit::inputMethodEvent(event);
+    }
+
+private:
+    // The text a key types into the box; empty for a key that types nothing
+    // (a shortcut, a move, a deletion).
+    static QString TypedText(const QKeyEvent& event) {
+        if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return QStringLiteral("\n");
+        const QString text = event.text();
+        if (text.isEmpty() || !text.front().isPrint() || (event.modifiers() & Qt::ControlModifier)) return {};
+        return text;
+    }
+
+    // Whether the box's text stays within the limit with `text` in place of
+    // the selection. (A text has at least as many bytes as UTF-16 units, so
+    // a very long one is refused before it is measured.)
+    bool Fits(const QString& text) const {
+        if (text.isEmpty()) return true;
+        if (static_cast<std::size_t>(text.size()) > kBoxTextLimit) return false;
+        const std::size_t now = ToCoreText(document()->toRawText()).size();
+        const std::size_t selected = CoreBytes(textCursor().selectedText());
+        return now + CoreBytes(text) <= kBoxTextLimit + selected;
+    }
+
+    std::function<void()> refusedInsert_;
 };
 
-QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control) {
-    auto* edit = new TextBoxEdit(parent);
-    Place(edit, control.name, control.box);
+QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control, double scale,
+                       std::function<void()> refusedInsert) {
+    auto* edit = new TextBoxEdit(parent, std::move(refusedInsert));
+    Place(edit, control.name, control.box, scale);
     edit->setAccessibleName(QString::fromUtf8(control.accessibleName));
-    edit->setFont(ControlFont(kInputPoints));
+    edit->setFont(ControlFont(kInputPoints, scale));
     edit->setAcceptRichText(false);
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -282,12 +346,23 @@ QTextEdit* MakeTextBox(QWidget* parent, const TextBoxControl& control) {
 }
 
 // A button whose focus shows as a rectangle two pixels wide inside its edge,
-// drawn over what the style draws, so that no style leaves it faint.
+// drawn over what the style draws, so that no style leaves it faint; Enter
+// and the keypad's Enter press it when it has the focus, as Space does.
 class FocusMarkedButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
         if (!hasFocus()) return;
@@ -305,14 +380,28 @@ private:
     static constexpr int kFocusMarkInset = 4;
 };
 
-QPushButton* MakeButton(QWidget* parent, const Button& button) {
+QPushButton* MakeButton(QWidget* parent, const Button& button, double scale) {
     auto* push = new FocusMarkedButton(QString::fromUtf8(button.caption), parent);
-    Place(push, button.name, button.box);
+    Place(push, button.name, button.box, scale);
     push->setAccessibleName(QString::fromUtf8(button.accessibleName));
-    push->setFont(ControlFont(kButtonPoints));
+    push->setFont(ControlFont(kButtonPoints, scale));
     push->setAutoDefault(false);
     push->setDefault(false);
     return push;
+}
+
+// Image1, the sundial's picture in the corner.
+void MakePicture(QWidget* parent, double scale) {
+    auto* image = new QLabel(parent);
+    Place(image, names::kImage1, kImage1, scale);
+    image->setAccessibleName(QStringLiteral("Meridiana"));
+    QPixmap picture(QStringLiteral(":/velmira/resources/Image1.png"));
+    // Shrunk with the form where it would no longer keep to its box.
+    if (picture.width() > image->width() || picture.height() > image->height()) {
+        picture = picture.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 // The selection of List1: one entry, or none until the first is chosen.
@@ -358,7 +447,7 @@ protected:
 
 }  // namespace
 
-QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
+QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram, QRect room)
     : QWidget(nullptr), form_(form), endProgram_(std::move(endProgram)) {
     InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm1));
@@ -368,8 +457,9 @@ QtMainWindow::QtMainWindow(MainForm& form, std::function<void()> endProgram)
     // The form's own colours, whatever the theme's: the controls take them from here.
     setPalette(looks::FormPalette());
     setAutoFillBackground(true);
-    const looks::Twips twips(logicalDpiY());
-    setFixedSize(twips.Pixels(kClientWidthTwips), twips.Pixels(kClientHeightTwips));
+    const QSize full = looks::Twips(logicalDpiY()).Size(kClientWidthTwips, kClientHeightTwips);
+    scale_ = room.isEmpty() ? 1.0 : looks::ScaleToFit(full, room);
+    setFixedSize(looks::Twips(logicalDpiY() * scale_).Size(kClientWidthTwips, kClientHeightTwips));
 
     BuildControls();
     WireEvents();
@@ -389,7 +479,7 @@ QtMainWindow::~QtMainWindow() {
 
 void QtMainWindow::BuildControls() {
     const auto titleLabel = [this](const char* name, QString caption, const Box& box, bool alignLeft) {
-        QLabel* label = MakeLabel(this, name, box, kCaptionPoints);
+        QLabel* label = MakeLabel(this, name, box, kCaptionPoints, scale_);
         label->setText(caption);
         label->setAccessibleName(label->text().simplified());
         if (alignLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -400,7 +490,7 @@ void QtMainWindow::BuildControls() {
         titleLabel(names::TitleLabel(d), Utf8(TitleOf(d)), boxes.title, boxes.titleAlignLeft);
     }
     for (Display d : kValueOrder) {
-        QLabel* label = MakeLabel(this, names::ValueLabel(d), kDisplayBoxes[IndexOf(d)].value, kValuePoints);
+        QLabel* label = MakeLabel(this, names::ValueLabel(d), kDisplayBoxes[IndexOf(d)].value, kValuePoints, scale_);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         Paint(label, kWhite);
@@ -410,13 +500,14 @@ void QtMainWindow::BuildControls() {
         captions_[IndexOf(d)] = label;
     }
 
-    text1_ = MakeTextBox(this, kText1);
-    text2_ = MakeTextBox(this, kText2);
+    const auto refused = [this] { ReportError(messages::PasteTooLong()); };
+    text1_ = MakeTextBox(this, kText1, scale_, refused);
+    text2_ = MakeTextBox(this, kText2, scale_, refused);
 
     list1_ = new QListWidget(this);
-    Place(list1_, names::kList1, kList1);
+    Place(list1_, names::kList1, kList1, scale_);
     list1_->setAccessibleName(QStringLiteral("DATA: giorno dell'anno"));
-    list1_->setFont(ControlFont(kInputPoints));
+    list1_->setFont(ControlFont(kInputPoints, scale_));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     QItemSelectionModel* const plain = list1_->selectionModel();
     list1_->setSelectionModel(new KeptSelectionModel(list1_->model(), list1_));
@@ -431,9 +522,9 @@ void QtMainWindow::BuildControls() {
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list1_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    command1_ = MakeButton(this, kCommand1);
-    command2_ = MakeButton(this, kCommand2);
-    command3_ = MakeButton(this, kCommand3);
+    command1_ = MakeButton(this, kCommand1, scale_);
+    command2_ = MakeButton(this, kCommand2, scale_);
+    command3_ = MakeButton(this, kCommand3, scale_);
     // Drawn by Qt's own Fusion style, which paints a button in its palette's
     // colours: some desktop styles (Adwaita-Dark) paint every button dark
     // whatever the palette says.
@@ -444,17 +535,13 @@ void QtMainWindow::BuildControls() {
 
     for (const Line& l : kLines) {
         auto* line = new QWidget(this);
-        Place(line, l.name, l.box);
+        Place(line, l.name, l.box, scale_);
         line->setAccessibleName(QString::fromUtf8(l.accessibleName));
         MarkAsDecoration(line);
         Paint(line, kDarkBlue);
     }
 
-    auto* image = new QLabel(this);
-    Place(image, names::kImage1, kImage1);
-    image->setAccessibleName(QStringLiteral("Meridiana"));
-    image->setPixmap(QPixmap(QStringLiteral(":/velmira/resources/Image1.png")));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MakePicture(this, scale_);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(names::Name(names::kTimer1));
@@ -546,7 +633,8 @@ void QtMainWindow::SetCaption(Display display, std::string_view text) {
     if (target->text() == caption) return;
     // A value wider than its box is set condensed, so that it shows whole on
     // its one line ("NON DEF." under "Ora Alba").
-    target->setFont(looks::FittedFont(ControlFont(kValuePoints), caption, target->contentsRect().width(), target));
+    target->setFont(
+        looks::FittedFont(ControlFont(kValuePoints, scale_), caption, target->contentsRect().width(), target));
     target->setText(caption);
     // Set, not derived from the text: the change is announced to the
     // clients that keep the names they have read.
@@ -581,6 +669,13 @@ void QtMainWindow::ShowSavedTexts(std::string_view latitude, std::string_view lo
 
 void QtMainWindow::ShowDateList(std::span<const std::string_view> labels) {
     for (std::string_view label : labels) list1_->addItem(FromUtf8(label));
+}
+
+void QtMainWindow::ChooseDate(std::string_view label) {
+    const QList<QListWidgetItem*> items = list1_->findItems(FromUtf8(label), Qt::MatchExactly);
+    if (items.isEmpty()) return;
+    items.front()->setSelected(true);
+    list1_->scrollToItem(items.front(), QAbstractItemView::PositionAtCenter);
 }
 
 TypedInputs QtMainWindow::ReadInputs() const {

@@ -7,6 +7,7 @@
 // close box unloads the form and deletes the widget (its timer with it);
 // the MainForm object, and with it SolarState, stays.
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -36,7 +37,9 @@ public:
     static constexpr int kClientHeightTwips = 8415;
 
     // form runs the handlers; endProgram ends the program at once ("ESCI").
-    QtMainWindow(MainForm& form, std::function<void()> endProgram);
+    // The whole form shrinks, in proportion, where it and a window frame
+    // would not fit the room (a screen's available geometry).
+    QtMainWindow(MainForm& form, std::function<void()> endProgram, QRect room = {});
     ~QtMainWindow() override;
 
     QtMainWindow(const QtMainWindow&) = delete;
@@ -48,6 +51,7 @@ public:
     // MainWindow
     void ShowSavedTexts(std::string_view latitude, std::string_view longitudeDiff) override;
     void ShowDateList(std::span<const std::string_view> labels) override;
+    void ChooseDate(std::string_view label) override;
     TypedInputs ReadInputs() const override;
     void ShowDay(const DayCaptions& captions) override;
     void ShowMoment(const MomentCaptions& captions) override;
@@ -65,6 +69,8 @@ public:
     std::string SelectedDate() const;
 
     bool LiveTimerOn() const;
+    // 1, or the factor by which the form was shrunk to fit its room.
+    double Scale() const { return scale_; }
 
 signals:
     // A value label's text actually changed (the same text again is no change).
@@ -86,6 +92,7 @@ private:
 
     MainForm& form_;
     std::function<void()> endProgram_;
+    double scale_ = 1.0;
     bool loaded_ = false;
     bool ending_ = false;  // "ESCI" pressed: nothing more is handled
 

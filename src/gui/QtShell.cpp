@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "gui/FormLooks.h"
 #include "gui/WindowHints.h"
 
 namespace velmira {
@@ -45,7 +46,11 @@ void QtShell::Start() {
 void QtShell::ShowMainWindow() {
     if (ending_) return;
     if (form1_ == nullptr) {
-        auto* window = new QtMainWindow(form_, [this] { EndProgram(); });
+        QScreen* screen = backdrop_ != nullptr ? backdrop_->screen() : QGuiApplication::primaryScreen();
+        // The form fits the screen it opens on, shrunk in proportion where it would not.
+        const QRect room = screen != nullptr ? screen->availableGeometry() : QRect();
+        auto* window = new QtMainWindow(
+            form_, [this] { EndProgram(); }, room);
         windows_.removeAll(nullptr);
         windows_.append(window);
         form1_ = window;
@@ -66,12 +71,9 @@ void QtShell::ShowMainWindow() {
             window->windowHandle()->setTransientParent(backdrop_->windowHandle());
         }
 
-        QScreen* screen = backdrop_ != nullptr ? backdrop_->screen() : QGuiApplication::primaryScreen();
         if (screen != nullptr) {
             window->setScreen(screen);
-            QRect placed(QPoint(0, 0), window->size());
-            placed.moveCenter(screen->availableGeometry().center());
-            window->setGeometry(placed);
+            window->setGeometry(looks::PlaceInRoom(window->size(), room));
         }
     }
     // A window manager may minimise the window although it asks for no

@@ -16,8 +16,6 @@
 namespace velmira {
 namespace {
 
-constexpr std::size_t kMaxReadBytes = 1 << 20;  // the file is one short line
-
 std::string Folder(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -81,22 +79,40 @@ int Resolve(const std::string& path, Resolved& out) {
 
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixLength = 6;
+// A temporary file is hidden and says whose it is: ".Velmira.txt.velmira-tmp-"
+// and six letters or digits, a name no user gives a file of their own.
+constexpr std::string_view kTemporaryMark = ".velmira-tmp-";
+// What a file name may hold (NAME_MAX): a target's name is cut short in its
+// temporary file's name so that the whole name fits.
+constexpr std::size_t kMaxNameBytes = 255;
+constexpr std::size_t kMaxBaseBytes = kMaxNameBytes - 1 - kTemporaryMark.size() - kSuffixLength;
 
-// Creates a new, empty temporary file beside `target`, named target.XXXXXX,
-// with the given mode less the umask, and holds an exclusive lock on it while
-// it is open: the mark of a save in progress (besides its fresh time stamp). Returns the descriptor or -1
-// (errno).
+// The name of every temporary file of `base` up to its six characters.
+std::string TemporaryPrefix(std::string_view base) {
+    std::string prefix(1, '.');
+    prefix += base.substr(0, kMaxBaseBytes);
+    prefix += kTemporaryMark;
+    return prefix;
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Creates a new, empty temporary file beside `target`, named as
+// TemporaryPrefix says, with the given mode less the umask, and holds an
+// exclusive lock on it while it is open: the mark of a save in progress
+// (besides its fresh time stamp). Returns the descriptor or -1 (errno).
 int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
     static std::uint64_t counter = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(::getpid()) << 32 ^
                          static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::string prefix = Folder(target) + '/' + TemporaryPrefix(BaseName(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         // splitmix64: a different, well-spread value on every attempt
         std::uint64_t x = seed + ++counter * 0x9E3779B97F4A7C15u;
         x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
         x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
         x ^= x >> 31;
-        name = target + '.';
+        name = prefix;
         for (std::size_t i = 0; i < kSuffixLength; ++i, x /= sizeof kLetters - 1) {
             name += kLetters[x % (sizeof kLetters - 1)];
         }
@@ -109,12 +125,27 @@ int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
     return -1;
 }
 
-// Whether `entry` is named as CreateTemporary names a temporary file of `base`.
+// Whether `entry` is named exactly as CreateTemporary names a temporary file of `base`.
 bool IsTemporaryName(std::string_view entry, std::string_view base) {
-    if (entry.size() != base.size() + 1 + kSuffixLength || !entry.starts_with(base) || entry[base.size()] != '.') {
-        return false;
+    const std::string prefix = TemporaryPrefix(base);
+    if (entry.size() != prefix.size() + kSuffixLength || !entry.starts_with(prefix)) return false;
+    return entry.substr(prefix.size()).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+// Whether the open file holds what a save writes, or the start of it (a
+// save killed in the middle of its write): the mark that the file is this
+// program's own, beside its name.
+bool HoldsASavedLine(int fd, const struct stat& st) {
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kSavedFileLimit) return false;
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
-    return entry.substr(base.size() + 1).find_first_not_of(kLetters) == std::string_view::npos;
+    return IsStartOfSavedLine(bytes);
 }
 
 // A temporary file of a save that never ended is not locked (its lock went
@@ -125,10 +156,11 @@ constexpr std::time_t kLeftoverAge = 60;  // seconds
 
 // Removes the temporary files that earlier saves of `target` left behind
 // (a save killed before its rename): regular files of this user, named as
-// CreateTemporary names them, not locked by a save in progress, not
-// changed within the last minute. Anything else in the folder is kept.
+// CreateTemporary names them, holding nothing but the start of a saved
+// line, not locked by a save in progress, not changed within the last
+// minute. Anything else in the folder is kept, whatever its name.
 void RemoveLeftovers(const std::string& target) {
-    const std::string base = target.substr(target.rfind('/') + 1);
+    const std::string base = BaseName(target);
     DIR* dir = ::opendir(Folder(target).c_str());
     if (dir == nullptr) return;
     const std::time_t now = std::time(nullptr);
@@ -140,7 +172,7 @@ void RemoveLeftovers(const std::string& target) {
         if (fd < 0) continue;
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            now - st.st_mtime >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            now - st.st_mtime >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && HoldsASavedLine(fd, st)) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }
         ::close(fd);
@@ -211,8 +243,16 @@ SavedInputsFile::ReadResult PosixSavedInputsFile::Read() {
             result.bytes.clear();
             return result;
         }
-        if (n == 0 || result.bytes.size() >= kMaxReadBytes) break;
+        if (n == 0) break;
         result.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() > kSavedFileLimit) {
+            // Read whole or not at all: a file too long for two boxes is no
+            // saved inputs file, and it is left as it is.
+            ::close(fd);
+            result.status = ReadStatus::TooLarge;
+            result.bytes.clear();
+            return result;
+        }
     }
     ::close(fd);
     result.status = ReadStatus::Ok;

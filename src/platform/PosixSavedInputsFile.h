@@ -8,8 +8,13 @@
 // file's own folder. A link that points to nothing has its target created
 // there, by the load and by the save alike, when that folder exists. An
 // existing file keeps its owner, group and permissions, less set-user-ID and
-// set-group-ID; a new one gets 0666 less the umask. A save removes the
-// temporary files that earlier saves killed before their rename left behind.
+// set-group-ID; a new one gets 0666 less the umask.
+//
+// The temporary file is hidden and named for the program, beside the file it
+// replaces: ".Velmira.txt.velmira-tmp-" and six letters or digits. A save
+// removes those that earlier saves killed before their rename left behind,
+// known by that exact name and by holding nothing but the start of a saved
+// line; no other file is ever removed.
 //
 // Only a regular file is read or replaced. A FIFO, a device, a socket or a
 // folder in the file's place reads as a file that cannot be read (the load

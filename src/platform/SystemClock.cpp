@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 
 #include "platform/TimeZone.h"
 
@@ -16,9 +17,12 @@ LocalNow Local(std::time_t now) {
     if (localtime_r(&now, &local) == nullptr) return result;  // text of another length: zeros
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", local.tm_hour % 100, local.tm_min % 100, local.tm_sec % 100);
-    result.date = std::chrono::year{local.tm_year + 1900} /
-                  std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
-                  std::chrono::day{static_cast<unsigned>(local.tm_mday)};
+    // A year beyond the calendar's (32767) leaves the date unknown.
+    if (local.tm_year <= 32767 - 1900) {
+        result.date = std::chrono::year{local.tm_year + 1900} /
+                      std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)} /
+                      std::chrono::day{static_cast<unsigned>(local.tm_mday)};
+    }
     result.timeText = text;
     result.utcSeconds = static_cast<long long>(now);
     return result;
@@ -26,10 +30,18 @@ LocalNow Local(std::time_t now) {
 
 }  // namespace
 
+// The one place where the program reads the time.
+ClockReading ReadSystemClock() {
+    static_assert(sizeof(std::time_t) >= 8, "a clock of 64-bit seconds");
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return {};
+    return {static_cast<long long>(now.tv_sec), now.tv_nsec};
+}
+
 void ZoneSystemClock::Read() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    if (static_cast<long long>(now) == second_) return;
-    second_ = static_cast<long long>(now);
+    const long long now = ReadSystemClock().seconds;
+    if (now == second_) return;
+    second_ = now;
     const ZoneClock clock = UtcToZoneClock(zone_, second_);
     if (clock.Status != ZoneStatus::Ok) {
         text_.clear();  // text of another length: zeros
@@ -64,13 +76,13 @@ int ZoneSystemClock::SummerOffsetSeconds() {
     return summer_;
 }
 
-LocalNow ReadLocalNow() { return Local(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())); }
+LocalNow ReadLocalNow() { return Local(static_cast<std::time_t>(ReadSystemClock().seconds)); }
 
 std::string SystemClock::TimeOfDayText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    if (static_cast<long long>(now) != second_) {
-        second_ = static_cast<long long>(now);
-        text_ = Local(now).timeText;
+    const long long now = ReadSystemClock().seconds;
+    if (now != second_) {
+        second_ = now;
+        text_ = Local(static_cast<std::time_t>(now)).timeText;
     }
     return text_;
 }

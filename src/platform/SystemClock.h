@@ -18,6 +18,15 @@ struct LocalNow {
     std::optional<long long> utcSeconds;
 };
 
+// The system's clock as it reads: whole seconds since 1970-01-01 00:00:00
+// UTC in 64 bits, so that every year reads right (a count of nanoseconds in
+// 64 bits ends in 2262), and the fraction of the second apart.
+struct ClockReading {
+    long long seconds = 0;
+    long nanoseconds = 0;  // 0..999999999
+};
+ClockReading ReadSystemClock();
+
 // The local date and time of day, and the instant, read once.
 LocalNow ReadLocalNow();
 

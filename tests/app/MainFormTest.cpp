@@ -36,6 +36,23 @@ TEST(MainFormLoad, AFailingSavedInputsFileIsAbsorbedSilently) {
     EXPECT_TRUE(window.Errors().empty());
 }
 
+// A saved file too long for the boxes: the boxes start empty, the load goes
+// on, and the window reports it (after the load, as every error); the file
+// stays as it was until AVVIA saves what the boxes hold.
+TEST(MainFormLoad, ASavedFileTooLongForTheBoxesIsReportedAndLeftAsItIs) {
+    Form f;
+    const std::string big = "\"" + std::string(kBoxTextLimit + 1, '4') + "\",\"0\"\r\n";
+    f.file.content = big;
+    MemoryWindow window;
+    f.form.Load(window);
+    EXPECT_EQ(window.Latitude(), "");
+    EXPECT_EQ(window.Dates().size(), 365u);
+    ASSERT_EQ(window.Errors().size(), 1u);
+    EXPECT_TRUE(window.Errors().front().starts_with("I dati salvati in «Velmira.txt» superano i 64 KiB"));
+    EXPECT_EQ(f.file.content, big);
+    EXPECT_EQ(f.file.replaces, 0);
+}
+
 TEST(MainFormReload, TextsWithDoubleQuotesComeBackAsTyped) {
     Form f;
     f.Start("45\",\"7", "-2.3", "21-GIU");

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "app/WindowArguments.h"
@@ -62,8 +65,29 @@ TEST(PreciseMode, TheListHoldsTheDaysOfTheClocksYearAndTheTitleNamesModelYearAnd
         EXPECT_EQ(dates.back(), "31-DIC");
         EXPECT_EQ(f.window.Title(), "CALCOLO DEL TEMPO NEI DIVERSI SISTEMI ORARI — EFFEMERIDI " +
                                         std::to_string(c.year) + ", Europe/Rome");
-        EXPECT_EQ(f.window.SelectedIndex(), -1);
         EXPECT_FALSE(f.window.LiveTimerOn());
+    }
+}
+
+// The clock's own day is chosen at the start, 29 February in a leap year
+// included, so that AVVIA shows today at once.
+TEST(PreciseMode, TodayIsChosenInTheListAtTheStart) {
+    for (const CalendarDay today : {CalendarDay{2026, 1, 1}, CalendarDay{2028, 2, 29}, CalendarDay{2028, 3, 1},
+                                    CalendarDay{2026, 6, 21}, CalendarDay{2026, 12, 31}}) {
+        SCOPED_TRACE(today.Year * 10000 + today.Month * 100 + today.Day);
+        testing::FixedCalendarClock clock(today.Year, "12:00:00");
+        clock.today = today;
+        testing::MemorySky sky;
+        testing::MemoryFile file;
+        testing::MemoryWindow window;
+        PreciseMode mode{clock, sky};
+        MainForm form{clock, file, mode};
+        form.Load(window);
+        window.Type("45", "0");
+        form.Start();
+        ASSERT_EQ(sky.days.size(), 1u);
+        EXPECT_EQ(sky.days[0].date, today);
+        EXPECT_TRUE(window.LiveTimerOn());
     }
 }
 
@@ -91,10 +115,6 @@ TEST(PreciseMode, AvviaAsksTheDayOfTheChosenDateAtTheTypedPlaceAndSavesTheTextsA
                       Display::Transit, Display::Sunset}) {
         EXPECT_EQ(f.window.CaptionOf(d), "2/29");
     }
-    // A press without a day chosen takes the last good press's date.
-    f.Start("45", "0", "");
-    ASSERT_EQ(f.sky.days.size(), 2u);
-    EXPECT_EQ(f.sky.days[1].date, (CalendarDay{2028, 2, 29}));
 }
 
 TEST(PreciseMode, ATickComputesOnlyWhenTheClocksSecondChangesAndAgainAfterEveryAvvia) {
@@ -159,44 +179,78 @@ TEST(PreciseMode, FailuresSwitchTheTimerOffAndNameTheInput) {
     EXPECT_EQ(f.window.Errors()[0], kLongitudeMessage);
 }
 
-TEST(PreciseMode, AvviaBeforeAnyDayComputesNothing) {
+// AVVIA without a day chosen says so and computes nothing, before any good
+// press and after one alike (the texts are saved as ever).
+TEST(PreciseMode, AvviaWithoutADayComputesNothingAndSaysSo) {
     PreciseForm f;
     f.Start("45", "0", "");
     EXPECT_TRUE(f.sky.days.empty());
     EXPECT_FALSE(f.window.LiveTimerOn());
     EXPECT_EQ(f.file.content, "\"45\",\"0\"\r\n");
+    EXPECT_EQ(f.window.Errors(),
+              std::vector<std::string>{"Nessun giorno scelto: scegliere il giorno in DATA e premere di nuovo AVVIA."});
     f.TickAt("12:00:01");
     EXPECT_TRUE(f.sky.moments.empty());
+
+    f.Start("45", "0", "21-GIU");
+    ASSERT_EQ(f.sky.days.size(), 1u);
+    ASSERT_TRUE(f.window.LiveTimerOn());
+    f.Start("41.9", "0", "");
+    EXPECT_EQ(f.sky.days.size(), 1u);
+    EXPECT_FALSE(f.window.LiveTimerOn());
+    EXPECT_EQ(f.window.Errors().size(), 2u);
+    EXPECT_EQ(f.file.content, "\"41.9\",\"0\"\r\n");
 }
 
-TEST(WindowArguments, ModelAndZone) {
+TEST(WindowArguments, ModelZoneHelpAndQtsOwn) {
     struct Case {
         std::vector<std::string_view> args;
         bool ok;
-        bool precise;
-        std::optional<std::string> zone;
+        bool precise = false;
+        std::optional<std::string> zone = std::nullopt;
+        std::vector<std::size_t> qt = {};  // the places of Qt's own arguments
+        bool help = false;
     };
     for (const Case& c : {
-             Case{{}, true, false, std::nullopt},
-             Case{{"--model", "table"}, true, false, std::nullopt},
-             Case{{"--model", "ephemeris"}, true, true, std::nullopt},
+             Case{{}, true},
+             Case{{"--model", "table"}, true},
+             Case{{"--model", "ephemeris"}, true, true},
              Case{{"--model", "ephemeris", "--tz", "Europe/Rome"}, true, true, "Europe/Rome"},
-             Case{{"--tz", "Asia/Tokyo", "--model", "ephemeris"}, true, true, "Asia/Tokyo"},
-             Case{{"anything", "--else"}, true, false, std::nullopt},  // passed over, as ever
-             Case{{"--model"}, false, false, std::nullopt},
-             Case{{"--model", "ephemeris", "--tz"}, false, false, std::nullopt},
-             Case{{"--model", "sky"}, false, false, std::nullopt},
-             Case{{"--tz", "Europe/Rome"}, false, false, std::nullopt},
-             Case{{"--model", "ephemeris", "--model", "table"}, false, false, std::nullopt},
+             Case{{"--tz=Asia/Tokyo", "--model=ephemeris"}, true, true, "Asia/Tokyo"},
+             // Qt's options, with or without a value, handed on as given.
+             Case{{"-platform", "offscreen", "--model", "ephemeris", "-reverse", "-style=Fusion"},
+                  true,
+                  true,
+                  std::nullopt,
+                  {0, 1, 4, 5}},
+             // Help ends the reading: what follows is not looked at.
+             Case{{"-platform", "xcb", "--help", "--bogus"}, true, false, std::nullopt, {}, true},
+             Case{{"-h"}, true, false, std::nullopt, {}, true},
+             // Refused: what is not an option of the window's or of Qt's, a
+             // repeat, a missing value, a --tz without the precise model.
+             Case{{"anything"}, false},
+             Case{{"--else"}, false},
+             Case{{"--platform", "xcb"}, false},
+             Case{{"--model"}, false},
+             Case{{"--model", "ephemeris", "--tz"}, false},
+             Case{{"--model", "sky"}, false},
+             Case{{"--tz", "Europe/Rome"}, false},
+             Case{{"--model", "ephemeris", "--model", "table"}, false},
+             Case{{"--model", "ephemeris", "--tz", "Europe/Rome", "--tz", "Asia/Tokyo"}, false},
+             Case{{"-platform", "xcb", "-platform", "wayland"}, false},
          }) {
         const auto parsed = ParseWindowArguments(c.args);
-        ASSERT_EQ(static_cast<bool>(parsed), c.ok) << (c.args.empty() ? "" : c.args[0]);
+        const std::string first = c.args.empty() ? "" : std::string(c.args[0]);
+        ASSERT_EQ(static_cast<bool>(parsed), c.ok) << first;
         if (!c.ok) {
             EXPECT_FALSE(parsed.failure().empty());
             continue;
         }
-        EXPECT_EQ(parsed.value().Precise, c.precise);
-        EXPECT_EQ(parsed.value().Zone, c.zone);
+        EXPECT_EQ(parsed.value().Help, c.help) << first;
+        if (c.help) continue;
+        EXPECT_EQ(parsed.value().Precise, c.precise) << first;
+        EXPECT_EQ(parsed.value().Zone, c.zone) << first;
+        EXPECT_EQ(parsed.value().QtArguments, c.qt) << first;
     }
 }
 

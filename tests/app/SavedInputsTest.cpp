@@ -44,6 +44,19 @@ TEST(SavedInputs, TextsComeBackAsTyped) {
     }
 }
 
+// What a save killed in the middle of its write leaves: any start of a
+// written line, and nothing that the writer never writes.
+TEST(SavedInputs, EveryStartOfAWrittenLineIsKnownAsOneAndNothingElse) {
+    for (const auto& [a, b] : {std::pair{"45.5", "-2.3"}, std::pair{"4\"\",5", "\""}, std::pair{"", ""}}) {
+        const std::string line = EncodeSavedInputs(a, b);
+        for (std::size_t n = 0; n <= line.size(); ++n) EXPECT_TRUE(IsStartOfSavedLine(line.substr(0, n))) << n;
+    }
+    for (const char* other : {"x", "45,7\r\n", "\"1\"x", "\"1\",,", "\"1\",\"2\"\n", "\"1\",\"2\"\r\n\r\n",
+                              "\xEF\xBB\xBF\"1\",\"2\"\r\n", " \"1\",\"2\"\r\n"}) {
+        EXPECT_FALSE(IsStartOfSavedLine(other)) << other;
+    }
+}
+
 struct DecodeCase {
     const char* name;
     const char* bytes;
@@ -103,6 +116,52 @@ TEST(SavedInputs, AMissingFileIsCreatedEmptyAndAnyOtherFailureGivesEmptyTexts) {
     MemoryFile normal;
     normal.content = "\"1\",\"2\"\r\n";
     EXPECT_EQ(ReadSavedInputs(normal).LongitudeDiff, "2");
+}
+
+// One limit for a box's text: the longest texts are saved and read back
+// whole, every byte a quote; a file that holds more is reported and left
+// as it is, never cut; a longer text is not saved.
+TEST(SavedInputs, TextsUpToTheLimitAreSavedAndReadWholeAndNothingLongerIs) {
+    const std::string longest(kBoxTextLimit, '"');
+    MemoryFile file;
+    EXPECT_EQ(WriteSavedInputs(file, longest, longest), std::nullopt);
+    EXPECT_EQ(file.content->size(), kSavedFileLimit);
+    const LoadedInputs back = ReadSavedInputs(file);
+    EXPECT_EQ(back.Latitude, longest);
+    EXPECT_EQ(back.LongitudeDiff, longest);
+    EXPECT_EQ(back.Refusal, std::nullopt);
+
+    const std::string tooLong(kBoxTextLimit + 1, '4');
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"a file longer than any the program writes", EncodeSavedInputs(longest, longest) + " "},
+        {"a text of a file edited by hand longer than a box's", tooLong + ",0\r\n"},
+        {"the second text longer than a box's", EncodeSavedInputs("45", tooLong)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryFile big;
+        big.content = c.content;
+        const LoadedInputs loaded = ReadSavedInputs(big);
+        EXPECT_EQ(loaded.Latitude, "");
+        EXPECT_EQ(loaded.LongitudeDiff, "");
+        EXPECT_EQ(loaded.Refusal,
+                  "I dati salvati in «Velmira.txt» superano i 64 KiB che una casella può contenere: il file non è "
+                  "stato letto né modificato. Le caselle restano vuote; AVVIA lo sostituirà con i dati inseriti.");
+        EXPECT_EQ(big.content, c.content);
+    }
+
+    MemoryFile kept;
+    kept.content = "\"1\",\"2\"\r\n";
+    for (const auto& [a, b] : {std::pair{tooLong, std::string("0")}, std::pair{std::string("0"), tooLong}}) {
+        EXPECT_EQ(WriteSavedInputs(kept, a, b),
+                  "Impossibile salvare i dati in «Velmira.txt»: il testo di una casella supera i 64 KiB ammessi.");
+    }
+    EXPECT_EQ(kept.replaces, 0);
+    EXPECT_EQ(kept.content, "\"1\",\"2\"\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """velmira-cli dial: exact outputs of three dials, narrow lit pieces drawn
 whole, the PDF's pages and scale bar, the day lines of a real year, the
-arguments it refuses, and a program whose drawing module is missing.
+arguments it refuses, and a program copied to a folder of its own.
 
     dial_test.py PATH_TO_VELMIRA_CLI SOURCE_DIR [--write]
 
@@ -178,26 +178,31 @@ def refusals(program):
         fail("velmira-cli dial --help")
 
 
-def without_module(program):
-    """A copy of the program in a folder without the drawing module: the SVG
-    and the PDF fail (status 1) with a message naming the module's file and
-    why it could not be loaded; the CSV needs no module."""
+def copy_elsewhere(program):
+    """A copy of the program in a folder of its own draws the same SVG and
+    PDF dials, and loads no code from the folders about it: not a file named
+    as a drawing module once was, in DIR/lib/velmira/modules for a program
+    in DIR/x (here a FIFO, which hangs a program that opens it)."""
     place = DIALS["dial_horizontal_45n"]
     with tempfile.TemporaryDirectory() as folder:
-        copy = os.path.join(folder, "bin", "velmira-cli")
+        copy = os.path.join(folder, "x", "velmira-cli")
         os.mkdir(os.path.dirname(copy))
         shutil.copy2(program, copy)
-        for form in ("svg", "pdf"):
-            result = run(copy, place + ["--format", form])
-            err = result.stderr.decode()
-            named = re.search(r"modulo di disegno delle meridiane (\S+/velmira-dial-drawing\.so): (.+)", err)
-            if (result.returncode != 1 or result.stdout or not err.startswith("velmira-cli: dial: ") or not named
-                    or not named.group(1).startswith(folder + "/") or "No such file or directory" not in named.group(2)):
-                fail("%s without the module: status %d, stdout %d bytes, %r" %
-                     (form, result.returncode, len(result.stdout), err))
-        csv = run(copy, place + ["--format", "csv"])
-        if csv.returncode != 0 or csv.stdout != run(program, place + ["--format", "csv"]).stdout:
-            fail("csv without the module: status %d, %r" % (csv.returncode, csv.stderr))
+        modules = os.path.join(folder, "lib", "velmira", "modules")
+        os.makedirs(modules)
+        os.mkfifo(os.path.join(modules, "velmira-dial-drawing.so"))
+        for form in ("svg", "pdf", "csv"):
+            try:
+                result = subprocess.run([copy, "dial"] + place + ["--format", form], capture_output=True, timeout=20)
+            except subprocess.TimeoutExpired:
+                fail("%s from a copy: hung" % form)
+                continue
+            expected = run(program, place + ["--format", form]).stdout
+            if form == "pdf":  # its creation date differs from run to run
+                result.stdout, expected = (re.sub(rb"/CreationDate \(D:[^)]*\)", b"", x) for x in (result.stdout, expected))
+            if result.returncode != 0 or result.stderr or result.stdout != expected:
+                fail("%s from a copy: status %d, %d bytes (expected %d), %r" %
+                     (form, result.returncode, len(result.stdout), len(expected), result.stderr))
 
 
 def main():
@@ -207,7 +212,7 @@ def main():
     pdfs(program)
     ephemeris(program)
     refusals(program)
-    without_module(program)
+    copy_elsewhere(program)
     if failures:
         print("%d failure(s)" % failures)
         return 1

@@ -1,6 +1,6 @@
 // The window on the precise model from end to end, with its clock frozen:
 // the real shell, form and precise model (the ephemeris, the time zones),
-// the inputs typed, the day chosen and AVVIA clicked; then every value
+// the inputs typed, AVVIA clicked on the day chosen at the start; then every value
 // label against what velmira-cli --model ephemeris prints for the same
 // latitude, longitude, zone, date and time.
 #include <gtest/gtest.h>
@@ -103,10 +103,11 @@ TEST(PreciseWindow, AgreesCaptionForCaptionWithTheCommandLine) {
         };
         type(names::kText1, c.latitude);
         type(names::kText2, c.longitudeDiff);
+        // The clock's day is chosen at the start: AVVIA shows it at once.
         auto* list = window->findChild<QListWidget*>(QString::fromLatin1(names::kList1));
-        const QList<QListWidgetItem*> day = list->findItems(QString::fromLatin1(c.label), Qt::MatchExactly);
+        const QList<QListWidgetItem*> day = list->selectedItems();
         ASSERT_EQ(day.size(), 1);
-        list->setCurrentItem(day.front());
+        EXPECT_EQ(day.front()->text().toStdString(), c.label);
         QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(names::kCommand1)), Qt::LeftButton);
 
         const auto shown = [window](Display d) {

@@ -15,6 +15,8 @@
               platform theme with GTK_THEME=Adwaita:dark (Qt's own style and Fusion)
     nolib     openbox where fontconfig knows the DejaVu fonts alone (no Liberation)
     dpi144    openbox with QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144
+    small150  openbox at 150 % (QT_SCALE_FACTOR=1.5) on a 1366 x 768 screen
+    small144  openbox with QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 on 1024 x 768
 
     desktops.py PATH/TO/velmira DESKTOP [SCREENSHOT_FOLDER]
 
@@ -36,7 +38,11 @@ a signal once the clicks are checked.
 Under each dark theme the captions and values must be dark on light: in the
 value boxes and the caption labels of the time systems, with values shown,
 at least 60 % as many dark text pixels as under the light theme, and the
-boxes white. With larger fonts the window must grow with them.
+boxes white. With larger fonts the window must grow with them. On a screen
+too small for the form at 150 % the form must shrink in proportion and the
+window, its frame included, open wholly on the screen. On X, Enter presses
+the focused AVVIA and ESCI and the keypad's Enter the focused STOP (the live
+time stops), reached with Tab.
 
 Exit status 0 is a pass and 1 a failure; a missing tool is a failure, since
 CI installs them all. Each screenshot is kept in SCREENSHOT_FOLDER when given.
@@ -51,7 +57,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from velmira_e2e import AVVIA, ESCI, TITLE, Failure, check, wait_for  # noqa: E402
+from velmira_e2e import AVVIA, ESCI, TITLE, Failure, check, wait_for, window_of  # noqa: E402
 
 SCREEN = (1024, 768)
 CYAN = (192, 255, 255)
@@ -74,6 +80,8 @@ TOOLS = {
     "dark": X_TOOLS + ["openbox"],
     "nolib": X_TOOLS + ["openbox"],
     "dpi144": X_TOOLS + ["openbox"],
+    "small150": X_TOOLS + ["openbox"],
+    "small144": X_TOOLS + ["openbox"],
 }
 # The X window manager each desktop runs, with its arguments.
 WINDOW_MANAGERS = {
@@ -81,13 +89,21 @@ WINDOW_MANAGERS = {
     "dark": ["openbox", "--sm-disable"],
     "nolib": ["openbox", "--sm-disable"],
     "dpi144": ["openbox", "--sm-disable"],
+    "small150": ["openbox", "--sm-disable"],
+    "small144": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
     "icewm": ["icewm"],
     "fluxbox": ["fluxbox"],
 }
 NESTED = ("kwin", "mutter", "sway")
 # Screen sizes: the larger fonts' window is half as large again.
-SCREENS = {"dpi144": (1600, 1200)}
+SCREENS = {"dpi144": (1600, 1200), "small150": (1366, 768), "small144": (1024, 768)}
+# The settings of the desktops at larger sizes.
+LARGER = {
+    "dpi144": {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "144"},
+    "small150": {"QT_SCALE_FACTOR": "1.5"},
+    "small144": {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "144"},
+}
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEJAVU_ONLY = os.path.join(HERE, "..", "gui", "dejavu-only-fonts.conf")
 
@@ -274,10 +290,7 @@ class Desktop:
         return result.stdout
 
     def find_window(self, pid, name):
-        result = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name],
-                                env=self.env, capture_output=True, text=True, timeout=20)
-        found = result.stdout.split()
-        return found[0] if found else None
+        return window_of(self.env, pid, name)
 
     def wm_state(self, window):
         out = subprocess.run(["xprop", "-id", window, "WM_STATE"], env=self.env, capture_output=True,
@@ -314,7 +327,7 @@ def check_in_front(desktop, label, shots, area=WINDOW_AREA, timeout=5.0):
         problems = [problem for problem, shown in (
             ("the main window is not in front (light cyan %.1f %%)" % (100 * share), share >= LEAST_CYAN_SHARE),
             ("teal shows where the main window should be", teal <= total - area),
-            ("the backdrop does not cover the screen", teal > total / 4)) if not shown]
+            ("the backdrop does not cover the screen", teal > (total - area) / 4)) if not shown]
         if not problems or time.monotonic() > deadline:
             break
         time.sleep(0.3)
@@ -467,28 +480,79 @@ def on_dark(desktop, binary, shots):
         check(shades["light buttons"] > 0.5, "%s: the buttons are not light" % theme)
 
 
+def frame_on_screen(desktop, window):
+    """Whether the window and the frame its window manager draws round it
+    (_NET_FRAME_EXTENTS) lie wholly on the screen; and the extents."""
+    (x, y), (w, h) = window_origin(desktop, window)
+    out = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desktop.env, capture_output=True,
+                         text=True).stdout
+    numbers = [int(n) for n in out.partition("=")[2].replace(",", " ").split()] or [0, 0, 0, 0]
+    left, right, top, bottom = numbers
+    inside = x - left >= 0 and y - top >= 0 and x + w + right <= desktop.screen[0] and y + h + bottom <= desktop.screen[1]
+    return inside, (x, y, w, h, numbers)
+
+
+def live_time(desktop, window, scale):
+    """The pixels of Label1, the live clock, on a screenshot."""
+    (x, y), _ = window_origin(desktop, window)
+    left, top, width, height = (round(v * scale) for v in VALUE_BOXES[0])
+    path = os.path.join(desktop.root, "label1.png")
+    desktop.screenshot(path)
+    crop = subprocess.run(["convert", path, "-crop", "%dx%d+%d+%d" % (width, height, x + left, y + top), "-depth", "8",
+                           "rgb:-"], capture_output=True, check=True).stdout
+    return crop
+
+
+def check_enter_presses(desktop, window, scale):
+    """From List1, Tab to AVVIA and Enter: the inputs are saved and the clock
+    runs; Tab to STOP and the keypad's Enter: it stands still; Shift+Tab back
+    to AVVIA and Enter: it runs again."""
+    desktop.xdotool("key", "Tab", "Return")
+    wait_for("the saved inputs after Enter on AVVIA", lambda: read(desktop.saved_file) == b'"45.5",""\r\n')
+    first = live_time(desktop, window, scale)
+    wait_for("the live time after Enter on AVVIA", lambda: live_time(desktop, window, scale) != first)
+    desktop.xdotool("key", "Tab", "KP_Enter")
+    time.sleep(0.3)
+    stopped = live_time(desktop, window, scale)
+    time.sleep(1.5)
+    check(live_time(desktop, window, scale) == stopped, "the keypad's Enter on STOP did not stop the live time")
+    desktop.xdotool("key", "shift+Tab", "Return")
+    wait_for("the live time after Enter on AVVIA again", lambda: live_time(desktop, window, scale) != stopped)
+
+
 def on_x(desktop, binary, shots):
-    env, scale = {}, 1.0
+    env = dict(LARGER.get(desktop.kind, {}))
     if desktop.kind == "nolib":
         env = {"FONTCONFIG_FILE": DEJAVU_ONLY}
-    if desktop.kind == "dpi144":
-        env, scale = {"QT_ENABLE_HIGHDPI_SCALING": "0", "QT_FONT_DPI": "144"}, 1.5
-    area = round(793 * scale) * round(561 * scale)
     app = Velmira(desktop, binary, env)
     window = app.main_window()
     time.sleep(0.5)  # let it finish painting
-    if scale != 1.0:
-        size = window_origin(desktop, window)[1]
-        check(size == (round(793 * scale), round(561 * scale)), "the window did not grow with its fonts: %r" % (size,))
+    size = window_origin(desktop, window)[1]
+    # The form's size on the screen in pixels of 96 dpi: larger with the fonts, smaller where it had to shrink.
+    scale = size[0] / 793
+    area = size[0] * size[1]
+    if desktop.kind == "dpi144":
+        check(size == (round(793 * 1.5), round(561 * 1.5)), "the window did not grow with its fonts: %r" % (size,))
+    if desktop.kind.startswith("small"):
+        inside, where = frame_on_screen(desktop, window)
+        print("%s: the window at %r (frame extents left, right, top, bottom) on %r" % (desktop.kind, where,
+                                                                                       desktop.screen))
+        check(inside, "the window or its frame is off the %dx%d screen: %r" % (*desktop.screen, where))
+        check(abs(size[1] / size[0] - 561 / 793) < 0.01, "the form lost its proportions: %r" % (size,))
+        check(size[0] < 793 * 1.5, "the form did not shrink: %r" % (size,))
     check_in_front(desktop, desktop.kind, shots, area)
     check_no_taskbar_button(desktop, app)
     # The keys typed first go to Text1: the saved line holds them as the latitude.
     desktop.xdotool("type", "--delay", "15", "--", "45.5")
     click_in(desktop, window, FIRST_DAY, scale)
-    click_in(desktop, window, AVVIA, scale)
-    wait_for("the saved inputs", lambda: read(desktop.saved_file) == b'"45.5",""\r\n')
+    check_enter_presses(desktop, window, scale)
     time.sleep(1.2)
     check_in_front(desktop, desktop.kind + "-values", shots, area)
+    if desktop.kind.startswith("small"):
+        # ESCI by the keyboard too: Tab from AVVIA past STOP, then Enter.
+        desktop.xdotool("key", "Tab", "Tab", "Return")
+        check(app.wait_end() == 0, "Enter on ESCI: status %r" % app.process.returncode)
+        return
     if desktop.kind in WINDOW_MANAGERS:
         check_clicks_on_backdrop(desktop, shots, area)
 

@@ -29,6 +29,21 @@ def program_title():
 
 
 TITLE = program_title()
+
+
+def window_of(env, pid, pattern):
+    """The first visible X window of process pid whose title matches the
+    pattern (Python's re, on the title read as UTF-8), or None. Found by its
+    process and read by xdotool getwindowname, never by xdotool's own --name,
+    whose regular expressions follow the locale: in the C locale (a root
+    shell on a new machine, no LANG) they match no title with an em dash."""
+    def run(*args):
+        return subprocess.run(["xdotool", *args], env=env, capture_output=True, timeout=20)
+    for window in run("search", "--all", "--onlyvisible", "--pid", str(pid)).stdout.split():
+        name = run("getwindowname", window)
+        if name.returncode == 0 and re.search(pattern, name.stdout.decode("utf-8", "replace").rstrip("\n")):
+            return window.decode()
+    return None
 SCREEN = (1280, 1024)
 SAVED = b'"45.5","-2.3"\r\n'
 
@@ -135,9 +150,7 @@ class Session:
 
     def find_window(self, name):
         self.check_running()
-        found = self.xdotool("search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", name,
-                             check_status=False).split()
-        return found[0] if found else None
+        return window_of(self.env(), self.process.pid, name)
 
     def check_running(self):
         if self.process.poll() is not None:

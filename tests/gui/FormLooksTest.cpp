@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -220,6 +222,70 @@ TEST_F(LooksTest, TheFormIsMeasuredInTwipsAtTheFontResolution) {
               QRect(QPoint(pixels(6360), pixels(240)), QPoint(pixels(6360 + 5295) - 1, pixels(240 + 375) - 1)));
     EXPECT_EQ(Control<QWidget>("Command3")->geometry(),
               QRect(QPoint(pixels(7800), pixels(7320)), QPoint(pixels(7800 + 2175) - 1, pixels(7320 + 735) - 1)));
+}
+
+// On a screen too small for it (150 % on 1366 x 768 leaves 910 x 512
+// logical pixels; 1024 x 768 at 144 dots per inch) the form shrinks in
+// proportion until it and a frame fit, and is placed wholly on the screen;
+// where it fits, it keeps its size and is centred.
+TEST(FormFit, TheFormShrinksInProportionToFitItsRoomAndIsPlacedWhollyInIt) {
+    struct Case {
+        QSize form;
+        QRect room;
+        double scale;
+    };
+    const Case cases[] = {
+        {{793, 561}, {0, 0, 1280, 1024}, 1.0},
+        {{793, 561}, {0, 0, 801, 597}, 1.0},
+        {{793, 561}, {0, 0, 910, 512}, (512.0 - 36) / 561},
+        {{1190, 842}, {0, 0, 1366, 768}, (768.0 - 36) / 842},
+        {{1190, 842}, {0, 0, 1024, 768}, (1024.0 - 8) / 1190},
+        {{1190, 842}, {0, 40, 1024, 728}, (728.0 - 36) / 842},  // below a panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.room.width()) + "x" + std::to_string(c.room.height()));
+        const double scale = looks::ScaleToFit(c.form, c.room);
+        EXPECT_DOUBLE_EQ(scale, c.scale);
+        const QSize shrunk(static_cast<int>(c.form.width() * scale), static_cast<int>(c.form.height() * scale));
+        const QRect placed = looks::PlaceInRoom(shrunk, c.room);
+        EXPECT_EQ(placed.size(), shrunk);
+        EXPECT_TRUE(c.room.contains(placed.marginsAdded(looks::kFrameRoom))) << placed.x() << "," << placed.y();
+        if (scale == 1.0 && c.room.height() > 1000) {
+            EXPECT_EQ(placed.center(), c.room.center());
+        }
+    }
+    // Larger than its room however shrunk (no room at all): the title bar's
+    // corner stays on the screen.
+    EXPECT_EQ(looks::PlaceInRoom({900, 700}, {0, 0, 640, 480}).topLeft(), QPoint(4, 32));
+}
+
+TEST_F(LooksTest, AShrunkFormKeepsEveryControlInProportionAndItsFontsWithIt) {
+    Open();
+    const QRect room(0, 0, 910, 512);
+    QtMainWindow small(
+        form, [] {}, room);
+    const double scale = small.Scale();
+    ASSERT_LT(scale, 1.0);
+    EXPECT_LE(small.width(), room.marginsRemoved(looks::kFrameRoom).width());
+    EXPECT_LE(small.height(), room.marginsRemoved(looks::kFrameRoom).height());
+    EXPECT_NEAR(small.width(), window->width() * scale, 1);
+    EXPECT_NEAR(small.height(), window->height() * scale, 1);
+    for (QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty()) continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        auto* twin = small.findChild<QWidget*>(control->objectName(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(twin, nullptr);
+        const QRect big = control->geometry(), shrunk = twin->geometry();
+        EXPECT_NEAR(shrunk.x(), big.x() * scale, 1);
+        EXPECT_NEAR(shrunk.y(), big.y() * scale, 1);
+        EXPECT_NEAR(shrunk.width(), big.width() * scale, 1.5);
+        EXPECT_NEAR(shrunk.height(), big.height() * scale, 1.5);
+        const bool lettered = qobject_cast<QLabel*>(control) != nullptr ||
+                              qobject_cast<QPushButton*>(control) != nullptr ||
+                              qobject_cast<QAbstractScrollArea*>(control) != nullptr;
+        if (!lettered || control->objectName() == QLatin1String("Image1")) continue;
+        EXPECT_NEAR(twin->font().pointSizeF(), control->font().pointSizeF() * scale, 0.01);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QFontInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -286,7 +288,7 @@ TEST_F(MainWindowTest, FocusStartsInText1AndTabFollowsTheKeyboardOrder) {
     }
 }
 
-TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndEnterOrEscapePressNoButton) {
+TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndOnAFocusedButtonPressesIt) {
     ShowActive();
     std::vector<std::unique_ptr<QSignalSpy>> clicks;
     for (const char* name : {"Command1", "Command2", "Command3"}) {
@@ -300,16 +302,29 @@ TEST_F(MainWindowTest, EnterInATextBoxInsertsALineBreakAndEnterOrEscapePressNoBu
     QTest::keyClick(text2, Qt::Key_Enter);  // the keypad's Enter
     QTest::keyClick(text2, Qt::Key_Escape);
     EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text2), "0\r\n5\r\n");
-    // On a focused button neither key presses it either.
-    for (const char* name : {"Command1", "Command2", "Command3"}) {
-        Button(name)->setFocus();
-        QTest::keyClick(Button(name), Qt::Key_Return);
-        QTest::keyClick(Button(name), Qt::Key_Escape);
-    }
     QCoreApplication::processEvents();
-    for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0);
-    EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(window->isVisible());
+    for (const auto& spy : clicks) EXPECT_EQ(spy->count(), 0) << "no button pressed from a box";
+    // On a focused button Enter and the keypad's Enter press it, once a
+    // key (not again while it repeats); Escape and Ctrl+Enter do not.
+    Choose("21-GIU");
+    for (std::size_t i = 0; i < clicks.size(); ++i) {
+        QPushButton* button = Button(std::array{"Command1", "Command2", "Command3"}[i]);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicks[i]->count(), 0) << i;
+        QTest::keyClick(button, Qt::Key_Return);
+        if (i < 2) {
+            EXPECT_EQ(window->LiveTimerOn(), i == 0) << "AVVIA or STOP pressed";
+        }
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyEvent(QTest::Press, button, Qt::Key_Return);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep=*/true);
+        QApplication::sendEvent(button, &repeated);
+        QTest::keyEvent(QTest::Release, button, Qt::Key_Return);
+        EXPECT_EQ(clicks[i]->count(), 3) << i;
+    }
+    EXPECT_EQ(ends, 3);
 }
 
 TEST_F(MainWindowTest, EveryLineOfATextBoxIsCentredAndItsBreaksReachTheCoreAsCrLf) {
@@ -559,6 +574,58 @@ TEST_F(MainWindowTest, ALongTextBreaksAnywhereAndComesBackWholeWhileAShortOneWra
     ASSERT_GT(layout->lineCount(), 1);
     const QTextLine first = layout->lineAt(0);
     EXPECT_EQ(text1->toPlainText().mid(first.textStart(), first.textLength()).back(), u' ');
+}
+
+// A box never holds more than kBoxTextLimit bytes: a paste that would make
+// it longer is refused whole, with a message once the paste is over, and
+// the box keeps what it held; a key at the limit types nothing. Up to the
+// limit, a paste goes in whole (in place of the selection, which counts).
+TEST_F(MainWindowTest, ABoxTakesTextUpToTheLimitAndRefusesAPasteBeyondIt) {
+    ShowActive();
+    QTextEdit* text1 = Box("Text1");
+    const std::string held = "45.5\r\n7";
+    const auto paste = [&](const QString& text) {
+        window->SetBoxText(QtMainWindow::TextBox::Text1, held);
+        text1->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(text);
+        text1->paste();
+    };
+    const QString tooLong(static_cast<qsizetype>(kBoxTextLimit) - 6, u'4');
+    for (const QString& text : {tooLong, QString(50 << 20, u'4'), QString((kBoxTextLimit - 6) / 2, QChar(0x00e9))}) {
+        SCOPED_TRACE(text.size());
+        paste(text);
+        EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), held);
+        EXPECT_TRUE(ErrorBoxes().empty()) << "shown inside the paste";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ErrorBoxes().empty(); }, 2000));
+        EXPECT_EQ(ErrorBoxes().front()->text(),
+                  QString::fromUtf8("Il testo supera i 64 KiB che una casella può contenere: non è stato inserito e la "
+                                    "casella resta com'era."));
+        ErrorBoxes().front()->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorBoxes().empty(); }, 2000));
+    }
+
+    // Just to the limit: in whole, a line break counting as CR LF.
+    paste(tooLong.chopped(3) + QStringLiteral("\r\n"));
+    std::string full = window->BoxText(QtMainWindow::TextBox::Text1);
+    EXPECT_EQ(full.size(), kBoxTextLimit);
+    EXPECT_TRUE(full.ends_with("44\r\n"));
+    // At the limit a key, Enter among them, types nothing; a deletion does,
+    // and a key then types again.
+    QTest::keyClicks(text1, "9");
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), full);
+    QTest::keyClick(text1, Qt::Key_Backspace);
+    QTest::keyClicks(text1, "9");
+    full.resize(full.size() - 2);
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), full + "9");
+    // A selection's place is given back: typed over, it may be as long.
+    window->SetBoxText(QtMainWindow::TextBox::Text1, held);
+    text1->selectAll();
+    QGuiApplication::clipboard()->setText(QString(kBoxTextLimit, u'6'));
+    text1->paste();
+    EXPECT_EQ(window->BoxText(QtMainWindow::TextBox::Text1), std::string(kBoxTextLimit, '6'));
+    velmira::testing::RunEventLoopFor(10);
+    EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 TEST_F(MainWindowTest, EsciEndsTheProgramWithNoFurtherTick) {

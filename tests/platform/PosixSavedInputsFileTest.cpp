@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -103,6 +105,36 @@ TEST_F(PosixFile, ASaveWritesExactlyTheLineAndReadsBack) {
     EXPECT_EQ(texts.Latitude, "41,9");
     EXPECT_EQ(texts.LongitudeDiff, "0\r\n5");
     EXPECT_EQ(Entries(root / "v"), std::vector<std::string>{"Velmira.txt"});
+}
+
+// The longest texts a box holds are saved and read back whole, whatever
+// their bytes; a longer file (here one of 1 MiB and a little, which a load
+// once cut short at 1 MiB) is read not at all and left as it is.
+TEST_F(PosixFile, WhatASaveWritesReadsBackWholeAndALongerFileIsNotRead) {
+    const fs::path path = root / "Velmira.txt";
+    PosixSavedInputsFile file(path.string());
+    const std::string unit = "\"é\r\n4\"";
+    std::string longest;
+    while (longest.size() < kBoxTextLimit) longest += unit[longest.size() % unit.size()];
+    ASSERT_EQ(SaveFailure(file, longest, longest), "");
+    EXPECT_EQ(Slurp(path), EncodeSavedInputs(longest, longest));
+    const LoadedInputs back = ReadSavedInputs(file);
+    EXPECT_EQ(back.Latitude, longest);
+    EXPECT_EQ(back.LongitudeDiff, longest);
+    EXPECT_FALSE(back.Refusal.has_value());
+
+    for (const std::size_t size : {kSavedFileLimit + 1, std::size_t{1} << 20, (std::size_t{1} << 20) + 10}) {
+        SCOPED_TRACE(size);
+        const std::string big = "\"" + std::string(size - 10, '5') + "\",\"0\"\r\n";
+        ASSERT_EQ(big.size(), size - 2);
+        Put(path, big + "\r\n");
+        EXPECT_EQ(file.Read().status, SavedInputsFile::ReadStatus::TooLarge);
+        const LoadedInputs loaded = ReadSavedInputs(file);
+        EXPECT_EQ(loaded.Latitude, "");
+        ASSERT_TRUE(loaded.Refusal.has_value());
+        EXPECT_NE(loaded.Refusal->find(path.string()), std::string::npos) << *loaded.Refusal;
+        EXPECT_EQ(Slurp(path), big + "\r\n");
+    }
 }
 
 // A save that fails at any step names the file and the reason, leaves the
@@ -268,34 +300,51 @@ TEST_F(PosixFile, ARewriteKeepsOwnerAndGroupAndDropsSetIdBits) {
     EXPECT_EQ(Slurp(root / "home/velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
 }
 
-// A save killed before its rename leaves its temporary file behind; the next
-// save removes it, and nothing else: not another program's file, not the
-// file of a save in progress (locked, or changed within the last minute).
+// A save killed before its rename leaves its hidden temporary file behind;
+// the next save removes it, and nothing else: not a file of the user's own
+// (whatever its name), not another program's file, not one that holds
+// anything a save never writes, not the file of a save in progress (locked,
+// or changed within the last minute).
 TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
-    const auto make = [&](const fs::path& file, bool old) {
-        Put(file, "\"0\"");
-        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
-    };
     struct Case {
         const char* name;
+        const char* content;
         bool old;
         bool locked;
         bool removed;
     };
     const Case cases[] = {
-        {"Velmira.txt.aZ09xY", true, false, true},   {"Velmira.txt.Q1w2E3", true, false, true},
-        {"Velmira.txt.aZ09xY", false, false, false}, {"Velmira.txt.aZ09xY", true, true, false},
-        {"Velmira.txt.bak", true, false, false},     {"Velmira.txt.aZ09x", true, false, false},
-        {"Velmira.txt.aZ09xYz", true, false, false}, {"Velmira.txt.a-09xY", true, false, false},
-        {"Other.txt.aZ09xY", true, false, false},    {"Velmira.txtXaZ09xY", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, true},
+        {".Velmira.txt.velmira-tmp-Q1w2E3", "", true, false, true},
+        {".Velmira.txt.velmira-tmp-Q1w2E3", "\"4\"\"5\",\"-2.3\"\r", true, false, true},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", false, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, true, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "my notes", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xY", "\"1\",\"2\"\r\nmore", true, false, false},
+        // The user's own files beside it, named as earlier versions named
+        // their temporary files or not.
+        {"Velmira.txt.backup", "\"0\"", true, false, false},
+        {"Velmira.txt.old123", "\"0\"", true, false, false},
+        {"Velmira.txt.aZ09xY", "\"0\"", true, false, false},
+        {"Velmira.txt.bak", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09x", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-aZ09xYz", "\"0\"", true, false, false},
+        {".Velmira.txt.velmira-tmp-a-09xY", "\"0\"", true, false, false},
+        {"Velmira.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, false},
+        {".Other.txt.velmira-tmp-aZ09xY", "\"0\"", true, false, false},
+    };
+    const auto make = [&](const fs::path& file, const char* content, bool old) {
+        Put(file, content);
+        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
     };
     const fs::path path = root / "Velmira.txt";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " recent") + (c.locked ? " locked" : ""));
+        SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " recent") + (c.locked ? " locked" : "") + " holding " +
+                     c.content);
         fs::remove_all(root);
         fs::create_directories(root);
         Put(path, "\"1\",\"2\"\r\n");
-        make(root / c.name, c.old);
+        make(root / c.name, c.content, c.old);
         const int lock = c.locked ? ::open((root / c.name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
         if (c.locked) {
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
@@ -306,15 +355,46 @@ TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
         EXPECT_EQ(fs::exists(root / c.name), !c.removed);
         EXPECT_EQ(Slurp(path), "\"45.5\",\"-2.3\"\r\n");
     }
-    // Through a link, in the folder of the file it points to.
-    fs::create_directories(root / "dotfiles");
-    Put(root / "dotfiles/velmira.txt", "");
-    fs::remove(path);
-    fs::create_symlink("dotfiles/velmira.txt", path);
-    make(root / "dotfiles/velmira.txt.Abc123", true);
+    // Through a link into another folder: the user's files there are kept,
+    // the program's own leftover beside the file it points to goes.
+    fs::remove_all(root);
+    fs::create_directories(root / "sync");
+    Put(root / "sync/notes.txt", "");
+    fs::create_symlink("sync/notes.txt", path);
+    for (const char* mine : {"notes.txt.backup", "notes.txt.2025v2", "Velmira.txt.backup", "Velmira.txt.old123"}) {
+        make(root / "sync" / mine, "\"0\"", true);
+    }
+    make(root / "Velmira.txt.old123", "\"0\"", true);
+    make(root / "sync/.notes.txt.velmira-tmp-Abc123", "\"0\",", true);
     PosixSavedInputsFile linked(path.string());
     EXPECT_EQ(SaveFailure(linked), "");
-    EXPECT_EQ(Entries(root / "dotfiles"), std::vector<std::string>{"velmira.txt"});
+    EXPECT_EQ(Entries(root / "sync"), (std::vector<std::string>{"Velmira.txt.backup", "Velmira.txt.old123", "notes.txt",
+                                                                "notes.txt.2025v2", "notes.txt.backup"}));
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{"Velmira.txt", "Velmira.txt.old123", "sync"}));
+    EXPECT_EQ(Slurp(root / "sync/notes.txt"), "\"45.5\",\"-2.3\"\r\n");
+}
+
+// A save's temporary file is hidden and named for the program, beside the
+// file it replaces, also when that file's name is as long as a name may be.
+TEST_F(PosixFile, ASavesTemporaryFileIsHiddenAndNamedForTheProgram) {
+    std::string seen;
+    static std::string* watched = nullptr;
+    watched = &seen;
+    PosixSavedInputsFile::Calls calls = PosixSavedInputsFile::SystemCalls();
+    calls.rename = [](const char* from, const char* to) {
+        *watched = from;
+        return ::rename(from, to);
+    };
+    for (const std::string& base : {std::string("Velmira.txt"), std::string(255, 'v')}) {
+        const fs::path path = root / base;
+        PosixSavedInputsFile file(path.string(), calls);
+        EXPECT_EQ(SaveFailure(file), "");
+        const std::string name = fs::path(seen).filename();
+        EXPECT_EQ(fs::path(seen).parent_path(), root);
+        EXPECT_TRUE(name.starts_with("." + base.substr(0, 235) + ".velmira-tmp-")) << name;
+        EXPECT_EQ(name.size(), std::min<std::size_t>(base.size() + 20, 255)) << name;
+        EXPECT_EQ(Slurp(path), "\"45.5\",\"-2.3\"\r\n");
+    }
 }
 
 // Something other than a regular file in the file's place: the load reads
@@ -361,7 +441,7 @@ TEST_F(PosixFile, OnlyARegularFileIsReadOrReplaced) {
         EXPECT_NE(message.find(path.string()), std::string::npos) << c.what << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         EXPECT_EQ(fs::symlink_status(path).type(), type) << c.what;
-        for (const std::string& name : Entries(root)) EXPECT_FALSE(name.starts_with("Velmira.txt.")) << c.what;
+        for (const std::string& name : Entries(root)) EXPECT_EQ(name.find("velmira-tmp"), std::string::npos) << c.what;
     }
     ::sigaction(SIGALRM, &previous, nullptr);
 }
@@ -424,6 +504,33 @@ TEST(SystemClock, GivesTheTimeOfDayInTheTwentyFourHourForm) {
     EXPECT_EQ(text[5], ':');
     const LocalNow now = ReadLocalNow();
     EXPECT_TRUE(now.date.ok());
+}
+
+// Under a clock set far ahead (by libfaketime, in the ctest entries
+// platform_clock_*), every reading gives the date and time that clock shows:
+// also past 2262, where a 64-bit count of nanoseconds since 1970 ends.
+TEST(SystemClock, ReadsTheDateAndTimeOfAFarYear) {
+    const char* faked = std::getenv("VELMIRA_TEST_CLOCK");  // "YYYY-MM-DD HH:MM:SS" UTC, the clock frozen there
+    if (faked == nullptr) GTEST_SKIP() << "runs under a faked clock (ctest -R platform_clock)";
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    ASSERT_EQ(std::sscanf(faked, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &sec), 6) << faked;
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
+                                           std::chrono::day{static_cast<unsigned>(d)}};
+    const long long seconds =
+        std::chrono::sys_days{date}.time_since_epoch().count() * 86400LL + h * 3600LL + mi * 60LL + sec;
+    const std::string text = std::string(faked).substr(11);
+
+    EXPECT_EQ(ReadSystemClock().seconds, seconds);
+    const LocalNow now = ReadLocalNow();
+    EXPECT_EQ(now.date, date);
+    EXPECT_EQ(now.timeText, text);
+    EXPECT_EQ(now.utcSeconds, seconds);
+    SystemClock clock;
+    EXPECT_EQ(clock.TimeOfDayText(), text);
+    ZoneSystemClock zone("Etc/UTC");
+    EXPECT_EQ(zone.TimeOfDayText(), text);
+    EXPECT_EQ(zone.Year(), y);
+    EXPECT_EQ(zone.Today(), (CalendarDay{y, mo, d}));
 }
 
 }  // namespace
