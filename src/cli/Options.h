@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Table.h"
+#include "cli/Dates.h"
+#include "cli/Decimals.h"
+#include "cli/Grids.h"
 #include "ephemeris/SunEvents.h"
 
 namespace velmira::cli {

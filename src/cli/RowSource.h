@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "cli/RowValues.h"
-#include "cli/Table.h"
+#include "cli/Dates.h"
 
 namespace velmira::cli {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "cli/Dates.h"
+#include "cli/Grids.h"
 #include "cli/Output.h"
 #include "cli/RowSource.h"
-#include "cli/Table.h"
 
 namespace velmira::cli {
 
