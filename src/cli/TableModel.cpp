@@ -25,11 +25,13 @@ public:
     DayRow DayRowOf(const TablePlace& place, const TableDay& day) override {
         ReadPlace(place.latitude, place.longitudeDiff);
         if (placeFailure_) return FailedDay(placeFailure_->FailedInput);
-        const Outcome<PressResult, PressFailure>& date = DatePress(day.label);
+        const Outcome<PressResult, PressFailure>& date = DatePress(day);
         if (!date) return FailedDay(date.failure().FailedInput);
-        press_ = PressLatitude(date.value(), latitude_);
-        if (!press_) return FailedDay(press_.failure().FailedInput);
-        const PressResult& press = press_.value();
+        press_ = date.value();
+        if (const std::optional<PressFailure> failure = PressLatitude(press_, latitude_)) {
+            return FailedDay(failure->FailedInput);
+        }
+        const PressResult& press = press_;
         for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press.Captions[i].View();
         momentDay_.reset();
         return {RowStatus::Shown, place.longitudeDiff, &dayCaptions_, &press.Values, {}};
@@ -37,7 +39,7 @@ public:
 
     MomentRow MomentRowAt(const TableTime& time, bool withSun) override {
         const ClockFields clock = time.written ? ClockFieldsOf(time.seconds) : ReadClockText(time.text);
-        const PressResult& press = press_.value();
+        const PressResult& press = press_;
         if (!momentDay_) momentDay_ = PrepareMomentDay(press.Day);
         if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
             error_.assign(messages::InputOutOfRange(*failed));
@@ -84,15 +86,16 @@ private:
     // The date's part of a day's press, the same at every latitude: kept
     // while the longitude difference stays, one for each label of the date
     // list.
-    const Outcome<PressResult, PressFailure>& DatePress(std::string_view label) {
-        const std::optional<std::size_t> at = DateListIndex(label);
+    const Outcome<PressResult, PressFailure>& DatePress(const TableDay& day) {
+        const std::optional<std::size_t> at =
+            day.date ? DateListIndex(MonthOf(*day.date), DayOf(*day.date)) : DateListIndex(day.label);
         if (!at) {
-            otherDate_ = PressDate(SolarDay{}, longitudeDiff_, label);
+            otherDate_ = PressDate(SolarDay{}, longitudeDiff_, day.label);
             return *otherDate_;
         }
         if (keptDates_.empty()) keptDates_.resize(kDays);
         std::optional<Outcome<PressResult, PressFailure>>& kept = keptDates_[*at];
-        if (!kept) kept = PressDate(SolarDay{}, longitudeDiff_, label);
+        if (!kept) kept = PressDate(SolarDay{}, longitudeDiff_, day.label);
         return *kept;
     }
 
@@ -108,7 +111,7 @@ private:
     // By the label's place in the date list.
     std::vector<std::optional<Outcome<PressResult, PressFailure>>> keptDates_;
     std::optional<Outcome<PressResult, PressFailure>> otherDate_;  // of a text that is no label
-    Outcome<PressResult, PressFailure> press_{PressResult{}};
+    PressResult press_;
     DayCaptionTexts dayCaptions_{};
     std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
     MomentTexts moment_;

@@ -66,10 +66,15 @@ std::size_t PositionOf(int month, int day) {
 
 }  // namespace
 
-std::string_view DateLabel(int month, int day) {
+std::optional<std::size_t> DateListIndex(int month, int day) {
     // (A month out of 1..12 has no days.)
-    if (day < 1 || day > DaysInMonth(month)) return {};
-    return DateList[PositionOf(month, day)];
+    if (day < 1 || day > DaysInMonth(month)) return std::nullopt;
+    return PositionOf(month, day);
+}
+
+std::string_view DateLabel(int month, int day) {
+    const std::optional<std::size_t> at = DateListIndex(month, day);
+    return at ? DateList[*at] : std::string_view();
 }
 
 std::optional<std::size_t> DateListIndex(std::string_view label) {
@@ -79,9 +84,8 @@ std::optional<std::size_t> DateListIndex(std::string_view label) {
     const int day = (label[0] - '0') * 10 + (label[1] - '0');
     for (int month = 1; month <= 12; ++month) {
         if (label.substr(3) != std::string_view(kMonths[static_cast<std::size_t>(month - 1)].abbreviation, 3)) continue;
-        if (day < 1 || day > DaysInMonth(month)) return std::nullopt;
-        const std::size_t at = PositionOf(month, day);
-        if (DateList[at] != label) return std::nullopt;
+        const std::optional<std::size_t> at = DateListIndex(month, day);
+        if (!at || DateList[*at] != label) return std::nullopt;
         return at;
     }
     return std::nullopt;

@@ -19,7 +19,9 @@ int DaysInMonth(int month);
 std::string_view DateLabel(int month, int day);
 
 // The position in the list (0 for "01-GEN") of the label that equals a
-// text exactly, or nothing when none does.
+// text exactly, or of a day of a month (1..12); nothing when the list has
+// none.
 std::optional<std::size_t> DateListIndex(std::string_view label);
+std::optional<std::size_t> DateListIndex(int month, int day);
 
 }  // namespace velmira

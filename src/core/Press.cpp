@@ -25,17 +25,15 @@ void ForInput(Input input, Step&& step) {
     }
 }
 
-// A part of the press on `start`, or the failure it met (built where it
-// is returned to).
+// A part of the press, in `press`; the failure it met.
 template <class Part>
-Outcome<PressResult, PressFailure> Run(const PressResult& start, Part&& part) {
-    Outcome<PressResult, PressFailure> press(start);
+std::optional<PressFailure> Run(PressResult& press, Part&& part) {
     try {
-        part(press.value());
+        part(press);
     } catch (const Failed& failed) {
-        press = failed.failure;
+        return failed.failure;
     }
-    return press;
+    return std::nullopt;
 }
 
 // A value shown: its number, and its caption built in place by `put`.
@@ -132,11 +130,12 @@ Outcome<double, PressFailure> ReadInput(Input input, std::string_view text) {
 Outcome<PressResult, PressFailure> PressDate(const SolarDay& carried, double longitudeDiff, std::string_view date) {
     PressResult result;
     result.Day = carried;
-    return Run(result, [&](PressResult& r) { RunDate(r, longitudeDiff, date); });
+    if (const auto failure = Run(result, [&](PressResult& r) { RunDate(r, longitudeDiff, date); })) return *failure;
+    return result;
 }
 
-Outcome<PressResult, PressFailure> PressLatitude(const PressResult& date, double latitude) {
-    return Run(date, [&](PressResult& r) { RunLatitude(r, latitude); });
+std::optional<PressFailure> PressLatitude(PressResult& press, double latitude) {
+    return Run(press, [&](PressResult& r) { RunLatitude(r, latitude); });
 }
 
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs) {
@@ -144,9 +143,10 @@ Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInp
     if (!latitude) return latitude.failure();
     const auto longitudeDiff = ReadInput(Input::LongitudeDiff, inputs.LongitudeDiffText);
     if (!longitudeDiff) return longitudeDiff.failure();
-    const auto date = PressDate(carried, longitudeDiff.value(), inputs.Date);
-    if (!date) return date.failure();
-    return PressLatitude(date.value(), latitude.value());
+    auto press = PressDate(carried, longitudeDiff.value(), inputs.Date);
+    if (!press) return press;
+    if (const auto failure = PressLatitude(press.value(), latitude.value())) return *failure;
+    return press;
 }
 
 }  // namespace velmira

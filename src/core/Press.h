@@ -74,8 +74,9 @@ Outcome<double, PressFailure> ReadInput(Input input, std::string_view text);
 // The date's part, on the values the previous press left.
 Outcome<PressResult, PressFailure> PressDate(const SolarDay& carried, double longitudeDiff, std::string_view date);
 
-// The latitude's part, on a date's part: the press as a whole press of the
-// same date and numbers gives it, failures included.
-Outcome<PressResult, PressFailure> PressLatitude(const PressResult& date, double latitude);
+// The latitude's part, in `press`, which holds a date's part: the press as
+// a whole press of the same date and numbers gives it, or its failure
+// (`press` is then of no use).
+std::optional<PressFailure> PressLatitude(PressResult& press, double latitude);
 
 }  // namespace velmira

@@ -208,7 +208,11 @@ TEST(Press, OfADateOnceThenAtEachLatitudeGivesWhatWholePressesGive) {
             const auto date = PressDate(c.carried, ParseLeadingNumber(longitudeDiff), c.day);
             for (const char* latitude : {"45", "70", "-33.5", "-89.5", "0", "1e300"}) {
                 const auto whole = Press(c.carried, {latitude, longitudeDiff, c.day});
-                const auto split = date ? PressLatitude(date.value(), ParseLeadingNumber(latitude)) : date;
+                auto split = date;
+                if (split) {
+                    if (const auto failure = PressLatitude(split.value(), ParseLeadingNumber(latitude)))
+                        split = *failure;
+                }
                 const std::string where = std::string(latitude) + " " + longitudeDiff + " " + c.day;
                 ASSERT_EQ(static_cast<bool>(split), static_cast<bool>(whole)) << where;
                 if (!whole) {
@@ -261,10 +265,10 @@ TEST_P(PressFailures, NameTheInputAndWhetherTheTextsWereRead) {
         failure = latitude.failure();
     } else if (!longitudeDiff) {
         failure = longitudeDiff.failure();
-    } else if (const auto date = PressDate(SolarDay{}, longitudeDiff.value(), c.day); !date) {
+    } else if (auto date = PressDate(SolarDay{}, longitudeDiff.value(), c.day); !date) {
         failure = date.failure();
-    } else if (const auto pressed = PressLatitude(date.value(), latitude.value()); !pressed) {
-        failure = pressed.failure();
+    } else {
+        failure = PressLatitude(date.value(), latitude.value());
     }
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->FailedInput, c.input);
