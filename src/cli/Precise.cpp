@@ -13,8 +13,8 @@
 #include "core/DateList.h"
 #include "core/NumberError.h"
 #include "ephemeris/PreciseModel.h"
-#include "platform/PreciseCaptions.h"
-#include "platform/TimeZone.h"
+#include "precise/PreciseCaptions.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira::cli {
 namespace {

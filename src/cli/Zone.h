@@ -10,7 +10,7 @@
 #include "cli/Dates.h"
 #include "cli/Decimals.h"
 #include "cli/Exit.h"
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira::cli {
 
