@@ -11,7 +11,7 @@
 #include "cli/Dates.h"
 #include "cli/Decimals.h"
 #include "cli/Grids.h"
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 
 namespace velmira::cli {
 

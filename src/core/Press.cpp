@@ -4,7 +4,7 @@
 #include "core/NumberError.h"
 #include "core/ParseLeadingNumber.h"
 #include "core/SolarTable.h"
-#include "core/SunEvents.h"
+#include "core/SunriseSunset.h"
 
 namespace velmira {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/Moment.h"
 #include "core/NumberError.h"
 #include "core/ParseLeadingNumber.h"
-#include "core/SunEvents.h"
+#include "core/SunriseSunset.h"
 #include "support/Names.h"
 
 namespace velmira {
