@@ -25,51 +25,58 @@ std::string_view DayLabelOf(const year_month_day& date) {
     return DateLabel(MonthOf(date), DayOf(date));
 }
 
-// The days of a span, as each place of a table goes over them: worked out
-// on the first pass and kept for the next ones, up to kKeptDays of them
-// (a few years; the rest are worked out again on each pass).
+// The days of a span, one after another. The first kListed of them are
+// listed once, with their labels and date texts, for every place of the
+// table: the year table of bench/table.sh misses its goal (0.05 x hdate)
+// when each place works them out again (0.055 against 0.050 in the best
+// of 40 runs; 67.1 million instructions against 59.1).
 class DayList {
 public:
-    explicit DayList(const DaySpan& days) : days_(days) {}
+    explicit DayList(const DaySpan& days) : days_(days) {
+        if (!days.from) return;
+        for (rest_ = std::chrono::sys_days{*days.from}; rest_ <= Last() && listed_.size() < kListed;
+             rest_ += std::chrono::days{1}) {
+            if (const std::optional<Day> day = DayAt(rest_)) listed_.push_back(*day);
+        }
+    }
 
     // Calls each(day) for each day of the span, while it returns true;
     // false when it stopped.
     template <class Each>
-    bool ForEach(Each&& each) {
+    bool ForEach(Each&& each) const {
         if (!days_.from) return each(TableDay{days_.label, nullptr, {}});
-        const std::chrono::sys_days last{*days_.to};
-        std::size_t index = 0;
-        for (std::chrono::sys_days at{*days_.from}; at <= last; at += std::chrono::days{1}) {
-            KeptDay fresh;
-            const KeptDay* day = &fresh;
-            if (index < kept_.size()) {
-                // A kept day stands for its date: the leap days skipped are not kept.
-                day = &kept_[index];
-                at = day->at;
-            } else {
-                const year_month_day date{at};
-                if (days_.skipLeapDay && IsLeapDay(date)) continue;
-                fresh = KeptDay{at, date, DayLabelOf(date), {}};
-                WriteDateText(date, fresh.text);
-                if (kept_.size() == index && index < kKeptDays) kept_.push_back(fresh);
-            }
-            ++index;
-            if (!each(TableDay{day->label, &day->date, std::string_view(day->text, sizeof day->text)})) return false;
+        for (const Day& day : listed_) {
+            if (!each(day.Table())) return false;
+        }
+        for (std::chrono::sys_days at = rest_; at <= Last(); at += std::chrono::days{1}) {
+            const std::optional<Day> day = DayAt(at);
+            if (day && !each(day->Table())) return false;
         }
         return true;
     }
 
 private:
-    static constexpr std::size_t kKeptDays = 4096;
-    struct KeptDay {
-        std::chrono::sys_days at;
+    static constexpr std::size_t kListed = 4096;  // eleven years
+    struct Day {
         year_month_day date;
         std::string_view label;
         char text[10];
+        TableDay Table() const { return {label, &date, std::string_view(text, sizeof text)}; }
     };
 
+    std::chrono::sys_days Last() const { return std::chrono::sys_days{*days_.to}; }
+    // The day of a date, or none for a leap day that the span skips.
+    std::optional<Day> DayAt(std::chrono::sys_days at) const {
+        const year_month_day date{at};
+        if (days_.skipLeapDay && IsLeapDay(date)) return std::nullopt;
+        Day day{date, DayLabelOf(date), {}};
+        WriteDateText(date, day.text);
+        return day;
+    }
+
     const DaySpan& days_;
-    std::vector<KeptDay> kept_;
+    std::vector<Day> listed_;
+    std::chrono::sys_days rest_{};  // the first date past the listed ones
 };
 
 // The clock times of a day, one after another.
