@@ -13,9 +13,10 @@ namespace {
 // The rows' fields are copied into the row in pieces of fixed size and
 // tested sixteen bytes at a time, the whole row at once: both goals of
 // bench/table.sh are missed when each field is tested a character at a
-// time and appended to the row (the day at one-second steps took 31 ms
-// against the goal of 25 ms, 207 million instructions against 150; the
-// year table 0.057 x hdate against 0.05, 85 million against 59).
+// time and appended to the row (medians of 15 rounds: the day at
+// one-second steps took 32 ms against the goal of 25 ms, 207 million
+// instructions against 150; the year table 0.053 x hdate against the goal
+// of 0.05, 84 million instructions against 58).
 
 // Sixteen bytes, tested all at once (GCC's and Clang's vector extension,
 // SSE2 on x86-64).

@@ -28,8 +28,8 @@ std::string_view DayLabelOf(const year_month_day& date) {
 // The days of a span, one after another. The first kListed of them are
 // listed once, with their labels and date texts, for every place of the
 // table: the year table of bench/table.sh misses its goal (0.05 x hdate)
-// when each place works them out again (0.055 against 0.050 in the best
-// of 40 runs; 67.1 million instructions against 59.1).
+// when each place works them out again (0.052 in the medians of 15
+// rounds, 0.048 with the list; 67.1 million instructions against 58.4).
 class DayList {
 public:
     explicit DayList(const DaySpan& days) : days_(days) {
