@@ -31,16 +31,14 @@ public:
         if (const std::optional<PressFailure> failure = PressLatitude(press_, latitude_)) {
             return FailedDay(failure->FailedInput);
         }
-        const PressResult& press = press_;
-        for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press.Captions[i].View();
+        for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press_.Captions[i].View();
         momentDay_.reset();
-        return {RowStatus::Shown, place.longitudeDiff, &dayCaptions_, &press.Values, {}};
+        return {RowStatus::Shown, place.longitudeDiff, &dayCaptions_, &press_.Values, {}};
     }
 
     MomentRow MomentRowAt(const TableTime& time, bool withSun) override {
         const ClockFields clock = time.written ? ClockFieldsOf(time.seconds) : ReadClockText(time.text);
-        const PressResult& press = press_;
-        if (!momentDay_) momentDay_ = PrepareMomentDay(press.Day);
+        if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
         if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
             error_.assign(messages::InputOutOfRange(*failed));
             return NoRow<MomentRow>(RowStatus::Failed, error_);
@@ -52,7 +50,7 @@ public:
             // declination as the window takes it from the table, and the
             // local true solar time.
             const double trueSolarHours = *moment_.Values[static_cast<std::size_t>(TimeSystem::LocalTrue)];
-            const SunAngles sun = SunAnglesAt(latitude_, press.Day.Declination, HourAngleOf(trueSolarHours));
+            const SunAngles sun = SunAnglesAt(latitude_, press_.Day.Declination, HourAngleOf(trueSolarHours));
             row.sun = {sun.HourAngle, sun.Altitude, sun.Azimuth};
         }
         return row;
