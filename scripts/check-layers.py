@@ -1,40 +1,50 @@
 #!/usr/bin/env python3
-"""Checks that every include points down the layers, folder by folder.
+"""Checks that every include points down the layers, folder by folder, and
+that the files of a folder include one another without a cycle.
 
     scripts/check-layers.py [SOURCE_DIR]
 
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
+  options           standard C++ only (the command lines' grammar)
   dial              core, ephemeris (sundial geometry; values in, values out)
-  app               core; standard C++ only
-  platform          app, core, ephemeris; POSIX (the precise model's side of
-                    the window on it, and its captions, which cli shares)
-  gui               platform, app, core; Qt
-  cli               platform, app, dial, core, ephemeris; cairo
+  app               core, options; standard C++ only
+  platform          app, core, ephemeris, options; POSIX (the precise model's
+                    side of the window on it, and its captions, which cli shares)
+  gui               platform, app, core, options; Qt
+  cli               platform, app, dial, core, ephemeris, options; cairo
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
-A file may include its own folder and the folders below it; core and app
-include no Qt, no POSIX and no stream or file header. Exits 1 with one line
-per include that runs up or sideways.
+A file may include its own folder and the folders below it; core, options
+and app include no Qt, no POSIX and no stream or file header. Exits 1 with
+one line per include that runs up or sideways.
+
+Within a folder, a unit is a header and its source (X.h and X.cpp): in the
+folders of ACYCLIC no unit includes, through others, a unit that includes
+it (cli/Dial.cpp -> cli/Cli.h and cli/Cli.cpp -> cli/Dial.h would be one).
 """
 import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3, "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "options": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3,
+        "testing": 4}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
     "ephemeris": set(),
+    "options": set(),
     "dial": {"core", "ephemeris"},
-    "app": {"core"},
-    "platform": {"app", "core", "ephemeris"},
-    "gui": {"platform", "app", "core"},
-    "cli": {"platform", "app", "dial", "core", "ephemeris"},
+    "app": {"core", "options"},
+    "platform": {"app", "core", "ephemeris", "options"},
+    "gui": {"platform", "app", "core", "options"},
+    "cli": {"platform", "app", "dial", "core", "ephemeris", "options"},
     "testing": {"app", "core"},
 }
+# The folders whose units include one another without a cycle.
+ACYCLIC = {"core", "ephemeris", "options", "platform", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
-STANDARD_ONLY = {"core", "app"}
+STANDARD_ONLY = {"core", "options", "app"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -47,8 +57,34 @@ def layer_of(path):
     return None
 
 
+def unit_of(name):
+    return name.rsplit(".", 1)[0]
+
+
+def cycles(edges):
+    """Each cycle of the graph once, from its first unit in sorted order."""
+    found, state = [], {}
+
+    def visit(unit, path):
+        state[unit] = "open"
+        path.append(unit)
+        for to in sorted(edges.get(unit, ())):
+            if state.get(to) == "open":
+                found.append(path[path.index(to):] + [to])
+            elif to not in state:
+                visit(to, path)
+        path.pop()
+        state[unit] = "done"
+
+    for unit in sorted(edges):
+        if unit not in state:
+            visit(unit, [])
+    return found
+
+
 def main(root):
     problems = []
+    units = {}  # folder -> unit -> the units of the folder that it includes
     for top in ("src", "testing"):
         for folder, _, files in os.walk(os.path.join(root, top)):
             for name in sorted(files):
@@ -69,6 +105,9 @@ def main(root):
                         if kind == '"':
                             to = target.split("/")[0]
                             if to == layer:
+                                other = unit_of(target.split("/")[-1])
+                                if other != unit_of(name):
+                                    units.setdefault(layer, {}).setdefault(unit_of(name), set()).add(other)
                                 continue
                             if to not in ALLOWED[layer]:
                                 problems.append("%s:%d: %s includes %s, which is not below it" %
@@ -76,6 +115,10 @@ def main(root):
                         elif layer in STANDARD_ONLY and NOT_STANDARD.match(target):
                             problems.append("%s:%d: %s is standard C++ only, but includes <%s>" %
                                             (path, number, layer, target))
+    for layer in sorted(ACYCLIC):
+        for cycle in cycles(units.get(layer, {})):
+            problems.append("src/%s: the units include one another in a cycle: %s" %
+                            (layer, " -> ".join(cycle)))
     for p in problems:
         print(p)
     print("layers: %d problem(s)" % len(problems))

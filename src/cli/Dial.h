@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/DialPicture.h"
 #include "cli/Output.h"
 #include "dial/Lines.h"
 #include "platform/SystemClock.h"
@@ -15,7 +16,6 @@
 namespace velmira::cli {
 
 enum class DialFormat { Svg, Pdf, Csv };
-enum class Paper { A4, A3 };
 
 struct DialOptions {
     dial::DialRequest request;
@@ -36,20 +36,12 @@ struct DialParse {
     std::string message;
 };
 
-// The arguments after "dial".
+// The arguments after "dial" (cli/DialArguments.cpp).
 DialParse ParseDialArguments(std::span<const std::string_view> args);
 
 std::string DialHelpText();
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();
-
-// The drawing's texts and what the picture shows besides the lines.
-struct DialPicture {
-    const dial::DialRequest& request;
-    const std::vector<dial::DialLine>& lines;
-    std::optional<dial::PlanePoint> centre;  // of the polar style
-    std::string caption;                     // one line of the dial's figures
-};
 
 // Its points: line,family,label,x_mm,y_mm. (Its SVG and PDF: cli/DialDrawing.h.)
 std::string DialCsv(const std::vector<dial::DialLine>& lines);

@@ -2,7 +2,7 @@
 // The dial's picture drawn with cairo.
 #include <string>
 
-#include "cli/Dial.h"
+#include "cli/DialPicture.h"
 
 namespace velmira::cli {
 

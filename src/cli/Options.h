@@ -1,6 +1,8 @@
 #pragma once
 // The command line of velmira-cli: what the user asked for, checked before
-// anything is computed. Every refusal is one line naming the problem.
+// anything is computed. Every refusal is one line naming the problem. The
+// options are declared, read and listed in the help by the one grammar of
+// every command (options/Grammar.h).
 #include <optional>
 #include <span>
 #include <string>
@@ -57,15 +59,16 @@ struct ParseResult {
 
 ParseResult ParseArguments(std::span<const std::string_view> args);
 
+// What velmira-cli --help prints of its own options (the dial's follow).
+std::string TableHelpText();
+
 // A clock text that the window's clock could show: 7 or 8 characters,
 // hours, minutes and seconds in their places, in range, one separator
 // character (any printable, not a digit) between them.
 bool IsPlausibleClockText(std::string_view text);
 // Seconds since midnight of "H:MM:SS" or "HH:MM:SS", or nothing.
 std::optional<int> ParseClockTime(std::string_view text);
-// A user's text inside a one-line message: quoted, control characters
-// escaped, and beyond its first 40 characters cut short with "…" (a
-// character being a UTF-8 sequence, never split).
+// A user's text inside a one-line message (options/Quoted.h).
 std::string Quoted(std::string_view text);
 
 // The message for the one day of the calendar that has no entry.

@@ -8,19 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "options/Decimal.h"
+
 namespace velmira::cli {
 
-// A number written in decimal, exactly: scaled / 10^decimals.
-struct Decimal {
-    std::int64_t scaled = 0;
-    int decimals = 0;  // 0..9
-};
+// Decimal numbers, exactly as the command line writes them
+// (options/Decimal.h).
+using options::Decimal;
+using options::ParseDecimal;
+using options::ScaledTo;
 
-// A decimal number: an optional sign, digits, and optionally "." and more
-// digits; at most 9 significant digits before the point and 9 after it.
-std::optional<Decimal> ParseDecimal(std::string_view text);
-// The scaled value at more decimals (at most 9): within 10^18, no overflow.
-std::int64_t ScaledTo(Decimal value, int decimals);
 // The text of a decimal with `decimals` decimals (at least its own), "." as
 // the point, no sign for zero.
 std::string DecimalText(Decimal value, int decimals);

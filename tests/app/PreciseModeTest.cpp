@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "app/WindowArguments.h"
@@ -199,34 +202,55 @@ TEST(PreciseMode, AvviaWithoutADayComputesNothingAndSaysSo) {
     EXPECT_EQ(f.file.content, "\"41.9\",\"0\"\r\n");
 }
 
-TEST(WindowArguments, ModelAndZone) {
+TEST(WindowArguments, ModelZoneHelpAndQtsOwn) {
     struct Case {
         std::vector<std::string_view> args;
         bool ok;
-        bool precise;
-        std::optional<std::string> zone;
+        bool precise = false;
+        std::optional<std::string> zone = std::nullopt;
+        std::vector<std::size_t> qt = {};  // the places of Qt's own arguments
+        bool help = false;
     };
     for (const Case& c : {
-             Case{{}, true, false, std::nullopt},
-             Case{{"--model", "table"}, true, false, std::nullopt},
-             Case{{"--model", "ephemeris"}, true, true, std::nullopt},
+             Case{{}, true},
+             Case{{"--model", "table"}, true},
+             Case{{"--model", "ephemeris"}, true, true},
              Case{{"--model", "ephemeris", "--tz", "Europe/Rome"}, true, true, "Europe/Rome"},
-             Case{{"--tz", "Asia/Tokyo", "--model", "ephemeris"}, true, true, "Asia/Tokyo"},
-             Case{{"anything", "--else"}, true, false, std::nullopt},  // passed over, as ever
-             Case{{"--model"}, false, false, std::nullopt},
-             Case{{"--model", "ephemeris", "--tz"}, false, false, std::nullopt},
-             Case{{"--model", "sky"}, false, false, std::nullopt},
-             Case{{"--tz", "Europe/Rome"}, false, false, std::nullopt},
-             Case{{"--model", "ephemeris", "--model", "table"}, false, false, std::nullopt},
+             Case{{"--tz=Asia/Tokyo", "--model=ephemeris"}, true, true, "Asia/Tokyo"},
+             // Qt's options, with or without a value, handed on as given.
+             Case{{"-platform", "offscreen", "--model", "ephemeris", "-reverse", "-style=Fusion"},
+                  true,
+                  true,
+                  std::nullopt,
+                  {0, 1, 4, 5}},
+             // Help ends the reading: what follows is not looked at.
+             Case{{"-platform", "xcb", "--help", "--bogus"}, true, false, std::nullopt, {}, true},
+             Case{{"-h"}, true, false, std::nullopt, {}, true},
+             // Refused: what is not an option of the window's or of Qt's, a
+             // repeat, a missing value, a --tz without the precise model.
+             Case{{"anything"}, false},
+             Case{{"--else"}, false},
+             Case{{"--platform", "xcb"}, false},
+             Case{{"--model"}, false},
+             Case{{"--model", "ephemeris", "--tz"}, false},
+             Case{{"--model", "sky"}, false},
+             Case{{"--tz", "Europe/Rome"}, false},
+             Case{{"--model", "ephemeris", "--model", "table"}, false},
+             Case{{"--model", "ephemeris", "--tz", "Europe/Rome", "--tz", "Asia/Tokyo"}, false},
+             Case{{"-platform", "xcb", "-platform", "wayland"}, false},
          }) {
         const auto parsed = ParseWindowArguments(c.args);
-        ASSERT_EQ(static_cast<bool>(parsed), c.ok) << (c.args.empty() ? "" : c.args[0]);
+        const std::string first = c.args.empty() ? "" : std::string(c.args[0]);
+        ASSERT_EQ(static_cast<bool>(parsed), c.ok) << first;
         if (!c.ok) {
             EXPECT_FALSE(parsed.failure().empty());
             continue;
         }
-        EXPECT_EQ(parsed.value().Precise, c.precise);
-        EXPECT_EQ(parsed.value().Zone, c.zone);
+        EXPECT_EQ(parsed.value().Help, c.help) << first;
+        if (c.help) continue;
+        EXPECT_EQ(parsed.value().Precise, c.precise) << first;
+        EXPECT_EQ(parsed.value().Zone, c.zone) << first;
+        EXPECT_EQ(parsed.value().QtArguments, c.qt) << first;
     }
 }
 

@@ -48,6 +48,9 @@ GOLDENS = {
                             "--time", "12:00:00", "--format", "csv"],
     "sun_columns.csv": ["--lat", "45", "--lon-diff", "0", "--day", "21-GIU", "--from", "06:00:00", "--to", "18:00:00",
                         "--step", "21600", "--format", "csv", "--sun"],
+    # The help texts, made from the options' declarations.
+    "help.txt": ["--help"],
+    "dial_help.txt": ["dial", "--help"],
 }
 
 

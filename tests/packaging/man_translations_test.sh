@@ -2,10 +2,12 @@
 # The Italian manual pages are whole translations of the English ones: for
 # each page, the same layout (sections, tagged paragraphs, examples, in the
 # same order), the same examples to the byte and the same long options; and
-# velmira-cli's pages name exactly the options of velmira-cli --help.
+# velmira-cli's pages name exactly the options of velmira-cli --help, and
+# velmira's those of velmira --help (when the window is built).
 set -uo pipefail
-man_dir=${1:?usage: man_translations_test.sh MAN_DIR VELMIRA_CLI}
-cli=${2:?usage: man_translations_test.sh MAN_DIR VELMIRA_CLI}
+man_dir=${1:?usage: man_translations_test.sh MAN_DIR VELMIRA_CLI [VELMIRA]}
+cli=${2:?usage: man_translations_test.sh MAN_DIR VELMIRA_CLI [VELMIRA]}
+window=${3:-}
 
 failures=0
 fail() {
@@ -34,12 +36,19 @@ for page in velmira velmira-cli; do
     || fail "$page: the Italian page does not begin with its coding line"
 done
 
-help_options=$("$cli" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
-[[ -n $help_options ]] || fail "velmira-cli --help names no option"
-for page in "$man_dir/velmira-cli.1.in" "$man_dir/it/velmira-cli.1.in"; do
-  diff <(echo "$help_options") <(options "$page") >/dev/null \
-    || fail "$page names other options than --help: $(diff <(echo "$help_options") <(options "$page") | grep '^[<>]' | tr '\n' ' ')"
-done
+# The long options of a program's --help against those of its two pages.
+same_options_as_help() {
+  local program=$1 page=$2 help_options file
+  help_options=$("$program" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [[ -n $help_options ]] || { fail "$program --help names no option"; return; }
+  for file in "$man_dir/$page.1.in" "$man_dir/it/$page.1.in"; do
+    diff <(echo "$help_options") <(options "$file") >/dev/null \
+      || fail "$file names other options than --help: $(diff <(echo "$help_options") <(options "$file") | grep '^[<>]' | tr '\n' ' ')"
+  done
+}
+same_options_as_help "$cli" velmira-cli
+# The window's help needs no display.
+[[ -z $window ]] || same_options_as_help "$window" velmira
 
 [[ $failures -eq 0 ]] || exit 1
 echo "manual page translations: ok"

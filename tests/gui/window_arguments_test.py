@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""The window's own arguments through the real program, with no display at
+all: what velmira refuses, it refuses before Qt starts (status 2, one line on
+standard error); --help prints the usage and ends; Qt's own options still
+reach Qt.
+
+    window_arguments_test.py PATH_TO_VELMIRA
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = ""
+
+
+def run(args, stdout=subprocess.PIPE):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    with tempfile.TemporaryDirectory() as config:
+        env["XDG_CONFIG_HOME"] = config
+        return subprocess.run([PROGRAM] + args, stdout=stdout, stderr=subprocess.PIPE, timeout=60, env=env)
+
+
+class WindowArguments(unittest.TestCase):
+    def test_refused_before_any_window(self):
+        cases = [
+            (["--foo"], "velmira: opzione sconosciuta: «--foo» (velmira --help elenca le opzioni)\n"),
+            (["--model", "ephemeris", "--tz", "Europe/Rome", "--tz", "Asia/Tokyo"],
+             "velmira: l'opzione --tz è indicata più volte\n"),
+            (["--tz", "Europe/Rome"],
+             "velmira: --tz: vale solo con --model ephemeris (il modello della tabella legge l'orologio così com'è)\n"),
+            (["--model", "ephemeris", "--tz", "Nowhere/City"],
+             "velmira: --tz: «Nowhere/City» non è un fuso orario della banca dati IANA del sistema "
+             "(per esempio Europe/Rome)\n"),
+            # Qt's options are known by the names Qt gives them, with one dash.
+            (["--platform", "offscreen"], "velmira: opzione sconosciuta: «--platform» (velmira --help elenca le opzioni)\n"),
+            (["-platform", "offscreen", "stray"], "velmira: argomento inatteso: «stray» (le opzioni cominciano con --)\n"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                r = run(args)
+                self.assertEqual((r.returncode, r.stdout, r.stderr.decode("utf-8")), (2, b"", message))
+
+    def test_help_prints_the_usage_and_ends(self):
+        r = run(["-platform", "offscreen", "--help"])
+        self.assertEqual((r.returncode, r.stderr), (0, b""))
+        out = r.stdout.decode("utf-8")
+        self.assertTrue(out.startswith("Uso: velmira [--model MODELLO] [--tz FUSO] [OPZIONI DI QT]\n"), out)
+        for option in ["--model", "--tz", "--help", "-platform", "-style"]:
+            self.assertIn("\n  " + option + " ", out)
+        self.assertLessEqual(max(len(line) for line in out.splitlines()), 80)
+
+    def test_help_that_cannot_be_written(self):
+        with open("/dev/full", "wb") as full:
+            r = run(["--help"], stdout=full)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode("utf-8"),
+                         "velmira: impossibile scrivere sullo standard output: spazio esaurito sul disco\n")
+
+    def test_qt_is_given_its_own_options(self):
+        # A platform plugin that does not exist: Qt itself says so, naming it.
+        r = run(["--model", "ephemeris", "-platform", "velmira-no-such-plugin", "--tz", "Europe/Rome"])
+        self.assertNotIn(r.returncode, (0, 2))
+        self.assertIn(b'"velmira-no-such-plugin"', r.stderr)
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv[1]
+    unittest.main(argv=[sys.argv[0]], verbosity=2)
