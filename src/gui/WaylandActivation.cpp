@@ -248,8 +248,8 @@ bool WaylandActivation::HandKeyboardOver(QWindow* clicked, QWindow* target) {
 }
 
 void StopQtActivatingOnFocusChanges() {
-    // Qt connects it with the application itself as the receiver: no other
-    // receiver of the signal is touched.
+    // Qt makes it with the application itself as the receiver, the only
+    // connection of the signal to that receiver.
     QObject::disconnect(qApp, &QGuiApplication::focusObjectChanged, qApp, nullptr);
 }
 
