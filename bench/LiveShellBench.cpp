@@ -26,9 +26,9 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "platform/EphemerisSky.h"
 #include "platform/SystemClock.h"
-#include "platform/TimeZone.h"
+#include "precise/EphemerisSky.h"
+#include "timezone/TimeZone.h"
 #include "app/MainForm.h"
 #include "gui/QtShell.h"
 #include "testing/MemoryFile.h"

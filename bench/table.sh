@@ -16,14 +16,17 @@
 # /usr/bin/time reports, from a run of its own (so its wrapper is not timed).
 # Then the instructions of one run of each table, counted by valgrind's
 # callgrind: the same from run to run however loaded the machine is.
-# Usage: bench/table.sh [ROUNDS]      (builds the release preset first)
+# Usage: bench/table.sh [ROUNDS]      (builds the release preset first;
+#        VELMIRA_CLI=PATH measures another build of velmira-cli instead)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
 scripts/deps.sh build bench
-cmake --preset release >/dev/null
-cmake --build --preset release --target velmira-cli >/dev/null
-cli=build/release/src/cli/velmira-cli
+if [[ -z "${VELMIRA_CLI:-}" ]]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release --target velmira-cli >/dev/null
+fi
+cli=${VELMIRA_CLI:-build/release/src/cli/velmira-cli}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -6,12 +6,16 @@ that the files of a folder include one another without a cycle.
 
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
   options           standard C++ only (the command lines' grammar)
+  timezone          POSIX files only (the zone reader: the zone files and tzdata.zi)
   dial              core, ephemeris (sundial geometry; values in, values out)
   app               core, options; standard C++ only
-  platform          app, core, ephemeris, options; POSIX (the precise model's
-                    side of the window on it, and its captions, which cli shares)
-  gui               platform, app, core, options; Qt
-  cli               platform, app, dial, core, ephemeris, options; cairo
+  platform          app, core, options, timezone; POSIX (the saved inputs file,
+                    the clock)
+  precise           app, core, ephemeris, timezone (the precise model's side
+                    of the window on it, and its captions, which cli shares)
+  gui               platform, precise, timezone, app, core, options; Qt
+  cli               platform, precise, timezone, app, dial, core, ephemeris,
+                    options; cairo
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
 A file may include its own folder and the folders below it; core, options
@@ -26,22 +30,24 @@ import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "options": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3,
-        "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "options": 0, "timezone": 0, "dial": 1, "app": 1, "platform": 2, "precise": 2,
+        "gui": 3, "cli": 3, "testing": 4}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
     "ephemeris": set(),
     "options": set(),
+    "timezone": set(),
     "dial": {"core", "ephemeris"},
     "app": {"core", "options"},
-    "platform": {"app", "core", "ephemeris", "options"},
-    "gui": {"platform", "app", "core", "options"},
-    "cli": {"platform", "app", "dial", "core", "ephemeris", "options"},
+    "platform": {"app", "core", "options", "timezone"},
+    "precise": {"app", "core", "ephemeris", "timezone"},
+    "gui": {"platform", "precise", "timezone", "app", "core", "options"},
+    "cli": {"platform", "precise", "timezone", "app", "dial", "core", "ephemeris", "options"},
     "testing": {"app", "core"},
 }
 # The folders whose units include one another without a cycle.
-ACYCLIC = {"core", "ephemeris", "options", "platform", "cli"}
+ACYCLIC = {"core", "ephemeris", "options", "timezone", "platform", "precise", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
 STANDARD_ONLY = {"core", "options", "app"}

@@ -7,7 +7,6 @@
 #include "cli/DialDrawing.h"
 #include "cli/Exit.h"
 #include "cli/Options.h"
-#include "cli/Table.h"
 #include "cli/Zone.h"
 #include "dial/Years.h"
 #include "ephemeris/PreciseModel.h"

@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/Table.h"
-#include "ephemeris/SunEvents.h"
+#include "cli/Dates.h"
+#include "cli/Decimals.h"
+#include "cli/Grids.h"
+#include "ephemeris/RiseTransitSet.h"
 
 namespace velmira::cli {
 

@@ -1,37 +1,22 @@
 #pragma once
-// The outputs of velmira-cli, written row by row as the rows are computed.
+// The outputs of velmira-cli, written row by row as the rows are computed:
+// where the bytes go, and what every format's writer is given. Each format
+// has its writer and its description: TextOutput.h, CsvOutput.h,
+// JsonOutput.h.
 //
-// One place and one day, as the companion has always printed them:
-// text: the day values one to a line, title then caption, the captions
-// aligned in one column; then for one moment a blank line and the seven
-// time systems the same way, or for a range of times a blank line and a
-// table with the seven titles as header and one row per time, columns two
-// spaces apart.
-// csv (RFC 4180, CRLF), with a time: a header row, then one row per time:
-// the time, the six day values, the seven time systems.
-// json: {"input": {"lat", "lon_diff", "day"}, "day": {...}, "times": [{...}]},
-// "times" left out without a time; beside the captions of "day" and of each
-// time, their numbers in a "values" object, a time's ending with the sun's
-// hour_angle, altitude and azimuth (SunNumbers). With the ephemeris model "input"
-// also names the date, the longitude, the zone, the model and the horizon.
-//
-// A table (ranges of days, grids of places, or CSV without a time): one row
-// per place, day and time, each naming its date (when the days are dates),
-// day, latitude and longitude difference; a header line in text and CSV,
-// {"rows": [...]} in JSON, each row with a "values" object beside its captions
-// (with the ephemeris model {"input": {...}, "rows": [...]}).
-//
-// CSV with --sun: after the time systems of a row, the sun's hour_angle,
-// altitude and azimuth, in degrees with six decimals (empty where absent).
+// A run prints one of two layouts. One place and one day: the day values,
+// then the seven time systems at each time asked for. A table (ranges of
+// days, grids of places, or CSV without a time): one row per place, day and
+// time, each naming its date (when the days are dates), day, latitude and
+// longitude difference.
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "cli/Displays.h"
 #include "cli/Options.h"
+#include "cli/RowValues.h"
 
 namespace velmira::cli {
 
@@ -113,25 +98,5 @@ public:
     // After the last row.
     virtual void End() = 0;
 };
-
-// For the text of one place and one day with a range of times: the widths
-// of the seven columns, which the widest caption of each sets.
-using TimeWidths = std::array<std::size_t, kTimeDisplays>;
-TimeWidths TitleWidths();
-void Widen(TimeWidths& widths, const TimeCaptionTexts& times);
-
-std::unique_ptr<RowWriter> MakeRowWriter(const TableShape& shape, OutputBuffer& out, const TimeWidths& widths);
-
-// One CSV field as RFC 4180 wants it: quoted when it holds a comma, a
-// double quote, CR or LF, with its double quotes doubled.
-void AppendCsvField(std::string& out, std::string_view text);
-// A JSON string literal of UTF-8 text.
-void AppendJsonString(std::string& out, std::string_view text);
-// The sun's columns of a CSV header, or of a row: ",hour_angle,altitude,azimuth".
-void AppendSunHeader(std::string& out);
-void AppendSunFields(std::string& out, const SunNumbers& sun);
-// A JSON number, the shortest text that reads back as the same double; null
-// for none.
-void AppendJsonNumber(std::string& out, const std::optional<double>& value);
 
 }  // namespace velmira::cli

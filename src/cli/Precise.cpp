@@ -1,18 +1,20 @@
 #include "cli/Precise.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
-#include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/Zone.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
 #include "core/NumberError.h"
-#include "platform/PreciseCaptions.h"
-#include "platform/TimeZone.h"
+#include "ephemeris/PreciseModel.h"
+#include "precise/PreciseCaptions.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira::cli {
 namespace {
@@ -34,58 +36,36 @@ std::string NoEphemerisMessage(const year_month_day& date) {
     return "le effemeridi non danno i valori del " + DateText(date) + " (fuori dal calendario che ERFA tratta)";
 }
 
-}  // namespace
+// The captions of the model's answer, kept with their numbers, as a row
+// gives them.
+template <std::size_t N>
+struct KeptCaptions {
+    std::array<std::string, N> texts;
+    std::array<std::string_view, N> views{};
+    std::array<std::optional<double>, N> values{};
 
-bool PreciseDisplays::StartDate(const year_month_day& date, int standardOffsetSeconds) {
-    const std::optional<ephemeris::PreciseDay> day = model_.DayOn(date, static_cast<double>(standardOffsetSeconds));
-    if (!day) {
-        error_ = NoEphemerisMessage(date);
-        return false;
-    }
-    try {
-        PreciseDayCaptions captions = DayCaptionsOf(*day);
-        for (std::size_t i = 0; i < kDayDisplays; ++i) {
-            dayTexts_[i] = std::move(captions.Texts[i]);
-            dayCaptions_[i] = dayTexts_[i];
-            dayValues_[i] = captions.Values[i];
+    // False when the model had no answer, or one with a number that no
+    // caption can show.
+    template <class Answer, class CaptionsOf>
+    bool Keep(const std::optional<Answer>& answer, CaptionsOf captionsOf) {
+        if (!answer) return false;
+        try {
+            auto captions = captionsOf(*answer);
+            for (std::size_t i = 0; i < N; ++i) {
+                texts[i] = std::move(captions.Texts[i]);
+                views[i] = texts[i];
+            }
+            values = captions.Values;
+        } catch (const NumberError&) {
+            return false;
         }
-    } catch (const NumberError&) {
-        error_ = NoEphemerisMessage(date);
-        return false;
+        return true;
     }
-    return true;
-}
+};
 
-bool PreciseDisplays::AtClock(const ephemeris::WallClock& clock) {
-    const year_month_day date = clock.Date;
-    const std::optional<ephemeris::PreciseMoment> m = model_.MomentAt(clock);
-    if (!m) {
-        error_ = NoEphemerisMessage(date);
-        return false;
-    }
-    sky_ = m->SkyAtInstant;
-    try {
-        PreciseMomentCaptions captions = MomentCaptionsOf(*m);
-        for (std::size_t i = 0; i < kTimeDisplays; ++i) {
-            timeTexts_[i] = std::move(captions.Texts[i]);
-            timeCaptions_[i] = timeTexts_[i];
-            timeValues_[i] = captions.Values[i];
-        }
-    } catch (const NumberError&) {
-        error_ = NoEphemerisMessage(date);
-        return false;
-    }
-    return true;
-}
-
-SunNumbers PreciseDisplays::SunValues() const {
-    const ephemeris::SunSeen sun = ephemeris::SunSeenFrom(sky_, place_);
-    return {sun.HourAngle, sun.Altitude, sun.Azimuth};
-}
-
-namespace {
-
-// The rows of one zone and longitude, a latitude at a time.
+// The rows of one zone and longitude: for each latitude the ephemeris
+// there, a date's day values, then each instant's seven systems, with the
+// captions the window's text builders make of the same kind of numbers.
 class PreciseRows : public RowSource {
 public:
     PreciseRows(const Options& options, std::optional<ephemeris::WallClock> nowClock)
@@ -95,63 +75,60 @@ public:
           horizon_(options.horizon),
           nowClock_(nowClock) {}
 
-    bool StartPlace(std::string_view latitude, std::string_view) override {
-        displays_.emplace(ValueOf(*ParseDecimal(latitude)), longitudeDegrees_, horizon_);
-        return true;
-    }
-
-    DayStart StartDay(const TableDay& day) override {
+    DayRow DayRowOf(const TablePlace& place, const TableDay& day) override {
+        StartPlace(*place.latitudeValue);
         date_ = *day.date;
         const ZoneDate zoneDate = DateInZone(zone_, date_);
-        if (zoneDate.Status == ZoneStatus::Skipped) return DayStart::Skipped;
-        if (zoneDate.Status != ZoneStatus::Ok) {
-            Fail(NoEphemerisMessage(date_));
-            return DayStart::Failed;
-        }
-        if (!displays_->StartDate(date_, zoneDate.StandardOffsetSeconds)) {
-            Fail(displays_->Error());
-            return DayStart::Failed;
+        if (zoneDate.Status == ZoneStatus::Skipped) return NoRow<DayRow>(RowStatus::Skipped);
+        const auto offset = static_cast<double>(zoneDate.StandardOffsetSeconds);
+        if (zoneDate.Status != ZoneStatus::Ok || !day_.Keep(model_->DayOn(date_, offset), DayCaptionsOf)) {
+            return NoRow<DayRow>(RowStatus::Failed, Fail(NoEphemerisMessage(date_)));
         }
         longitudeDiff_ = LongitudeDiffText(longitude_, zoneDate.StandardOffsetSeconds);
-        return DayStart::Started;
+        return {RowStatus::Shown, longitudeDiff_, &day_.views, &day_.values, {}};
     }
-
-    std::string_view LongitudeDiff() const override { return longitudeDiff_; }
-    const DayCaptionTexts& Day() const override { return displays_->Day(); }
-    const DayNumbers& DayValues() const override { return displays_->DayValues(); }
 
     // With --now alone the row's instant is the one read, also in an hour
     // that the end of summer time repeats.
-    Moment At(const TableTime& time) override {
+    MomentRow MomentRowAt(const TableTime& time, bool withSun) override {
         ephemeris::WallClock clock;
         if (nowClock_) {
             clock = *nowClock_;
         } else {
             const ZoneTime t = ZoneClockToUtc(zone_, date_, time.seconds);
-            if (t.Status == ZoneStatus::Skipped) return Moment::Skipped;
-            if (t.Status == ZoneStatus::Ambiguous) return Moment::Repeated;
-            if (t.Status != ZoneStatus::Ok) return Failed(NoEphemerisMessage(date_));
+            if (t.Status == ZoneStatus::Skipped) return NoRow<MomentRow>(RowStatus::Skipped);
+            if (t.Status == ZoneStatus::Ambiguous) return NoRow<MomentRow>(RowStatus::Repeated);
+            if (t.Status != ZoneStatus::Ok) return FailedMoment(date_);
             clock = ephemeris::WallClock{date_, static_cast<double>(time.seconds),
                                          static_cast<double>(t.StandardOffsetSeconds),
                                          static_cast<double>(t.SummerOffsetSeconds)};
         }
-        if (!displays_->AtClock(clock)) return Failed(displays_->Error());
-        return Moment::Shown;
+        const std::optional<ephemeris::PreciseMoment> moment = model_->MomentAt(clock);
+        if (!moment_.Keep(moment, MomentCaptionsOf)) return FailedMoment(clock.Date);
+        MomentRow row{RowStatus::Shown, &moment_.views, &moment_.values, {}, {}};
+        if (withSun) {
+            // From the sun's apparent place and the apparent sidereal time,
+            // seen from the centre of the earth.
+            const ephemeris::SunSeen sun = ephemeris::SunSeenFrom(moment->SkyAtInstant, place_);
+            row.sun = {sun.HourAngle, sun.Altitude, sun.Azimuth};
+        }
+        return row;
     }
-
-    const TimeCaptionTexts& Times() const override { return displays_->Times(); }
-    const TimeNumbers& TimeValues() const override { return displays_->TimeValues(); }
-    SunNumbers SunValues() const override { return displays_->SunValues(); }
-    const std::string& Error() const override { return error_; }
 
 private:
-    bool Fail(std::string message) {
-        error_ = std::move(message);
-        return false;
+    // The ephemeris at a latitude, again only when it differs from the last.
+    void StartPlace(double latitude) {
+        if (model_ && latitude == place_.Latitude) return;
+        place_ = ephemeris::Place{latitude, longitudeDegrees_};
+        model_.emplace(place_, horizon_);
     }
-    Moment Failed(std::string message) {
-        Fail(std::move(message));
-        return Moment::Failed;
+
+    std::string_view Fail(std::string message) {
+        error_ = std::move(message);
+        return error_;
+    }
+    MomentRow FailedMoment(const year_month_day& date) {
+        return NoRow<MomentRow>(RowStatus::Failed, Fail(NoEphemerisMessage(date)));
     }
 
     std::string zone_;
@@ -159,8 +136,11 @@ private:
     double longitudeDegrees_;
     ephemeris::Horizon horizon_;
     std::optional<ephemeris::WallClock> nowClock_;
-    std::optional<PreciseDisplays> displays_;
+    ephemeris::Place place_{};
+    std::optional<ephemeris::PreciseModel> model_;
     year_month_day date_{};
+    KeptCaptions<kDayDisplays> day_;
+    KeptCaptions<kTimeDisplays> moment_;
     std::string longitudeDiff_;
     std::string error_;
 };

@@ -1,40 +1,120 @@
 #include "cli/TableModel.h"
 
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "app/Messages.h"
 #include "cli/Zone.h"
 #include "core/ClockText.h"
 #include "core/DateList.h"
+#include "core/LineBreaks.h"
+#include "core/Moment.h"
+#include "core/Press.h"
+#include "core/SunPosition.h"
 
 namespace velmira::cli {
 namespace {
 
+// The rows of the table model: for a place and a day, a press of "AVVIA"
+// on a record as fresh as a newly started program's, then a moment at each
+// clock time, computed by the core as the window's handlers compute them.
 class TableRows : public RowSource {
 public:
-    bool StartPlace(std::string_view latitude, std::string_view longitudeDiff) override {
-        longitudeDiff_ = longitudeDiff;
-        displays_.StartPlace(latitude, longitudeDiff);
-        return true;
+    DayRow DayRowOf(const TablePlace& place, const TableDay& day) override {
+        ReadPlace(place.latitude, place.longitudeDiff);
+        if (placeFailure_) return FailedDay(placeFailure_->FailedInput);
+        const Outcome<PressResult, PressFailure>& date = DatePress(day);
+        if (!date) return FailedDay(date.failure().FailedInput);
+        press_ = date.value();
+        if (const std::optional<PressFailure> failure = PressLatitude(press_, latitude_)) {
+            return FailedDay(failure->FailedInput);
+        }
+        for (std::size_t i = 0; i < kDayDisplays; ++i) dayCaptions_[i] = press_.Captions[i].View();
+        momentDay_.reset();
+        return {RowStatus::Shown, place.longitudeDiff, &dayCaptions_, &press_.Values, {}};
     }
-    DayStart StartDay(const TableDay& day) override {
-        return displays_.StartDay(day.label, day.index) ? DayStart::Started : DayStart::Failed;
+
+    MomentRow MomentRowAt(const TableTime& time, bool withSun) override {
+        const ClockFields clock = time.written ? ClockFieldsOf(time.seconds) : ReadClockText(time.text);
+        if (!momentDay_) momentDay_ = PrepareMomentDay(press_.Day);
+        if (const std::optional<Input> failed = ComputeMomentTexts(*momentDay_, clock, moment_)) {
+            error_.assign(messages::InputOutOfRange(*failed));
+            return NoRow<MomentRow>(RowStatus::Failed, error_);
+        }
+        for (std::size_t i = 0; i < kTimeDisplays; ++i) timeCaptions_[i] = moment_.Captions[i].View();
+        MomentRow row{RowStatus::Shown, &timeCaptions_, &moment_.Values, {}, {}};
+        if (withSun) {
+            // From the latitude as typed (not mirrored), the day's
+            // declination as the window takes it from the table, and the
+            // local true solar time.
+            const double trueSolarHours = *moment_.Values[static_cast<std::size_t>(TimeSystem::LocalTrue)];
+            const SunAngles sun = SunAnglesAt(latitude_, press_.Day.Declination, HourAngleOf(trueSolarHours));
+            row.sun = {sun.HourAngle, sun.Altitude, sun.Azimuth};
+        }
+        return row;
     }
-    std::string_view LongitudeDiff() const override { return longitudeDiff_; }
-    const DayCaptionTexts& Day() const override { return displays_.Day(); }
-    const DayNumbers& DayValues() const override { return displays_.DayValues(); }
-    Moment At(const TableTime& time) override {
-        const bool shown = time.written ? displays_.AtClock(ClockFieldsOf(time.seconds)) : displays_.AtTime(time.text);
-        return shown ? Moment::Shown : Moment::Failed;
-    }
-    const TimeCaptionTexts& Times() const override { return displays_.Times(); }
-    const TimeNumbers& TimeValues() const override { return displays_.TimeValues(); }
-    SunNumbers SunValues() const override { return displays_.SunValues(); }
-    const std::string& Error() const override { return displays_.Error(); }
 
 private:
-    std::string_view longitudeDiff_;
-    Displays displays_;
+    // The place's two texts, as the window's boxes hand them over, read as
+    // numbers as a press reads them (the latitude first), again only when
+    // they differ from the last.
+    void ReadPlace(std::string_view latitude, std::string_view longitudeDiff) {
+        if (placeRead_ && latitude == latitudeText_ && longitudeDiff == longitudeDiffText_) return;
+        if (longitudeDiff != longitudeDiffText_) keptDates_.clear();
+        placeRead_ = true;
+        latitudeText_.assign(latitude);
+        longitudeDiffText_.assign(longitudeDiff);
+        ToCoreLineBreaks(latitude, typed_);
+        const auto latitudeNumber = ReadInput(Input::Latitude, typed_);
+        ToCoreLineBreaks(longitudeDiff, typed_);
+        const auto longitudeDiffNumber = ReadInput(Input::LongitudeDiff, typed_);
+        placeFailure_.reset();
+        if (!latitudeNumber) {
+            placeFailure_ = latitudeNumber.failure();
+        } else if (!longitudeDiffNumber) {
+            placeFailure_ = longitudeDiffNumber.failure();
+        } else {
+            latitude_ = latitudeNumber.value();
+            longitudeDiff_ = longitudeDiffNumber.value();
+        }
+    }
+
+    // The date's part of a day's press, the same at every latitude: kept
+    // while the longitude difference stays, one for each label of the date
+    // list.
+    const Outcome<PressResult, PressFailure>& DatePress(const TableDay& day) {
+        const std::optional<std::size_t> at =
+            day.date ? DateListIndex(MonthOf(*day.date), DayOf(*day.date)) : DateListIndex(day.label);
+        if (!at) {
+            otherDate_ = PressDate(SolarDay{}, longitudeDiff_, day.label);
+            return *otherDate_;
+        }
+        if (keptDates_.empty()) keptDates_.resize(kDays);
+        std::optional<Outcome<PressResult, PressFailure>>& kept = keptDates_[*at];
+        if (!kept) kept = PressDate(SolarDay{}, longitudeDiff_, day.label);
+        return *kept;
+    }
+
+    DayRow FailedDay(Input input) {
+        error_.assign(messages::InputOutOfRange(input));
+        return NoRow<DayRow>(RowStatus::Failed, error_);
+    }
+
+    std::string latitudeText_, longitudeDiffText_, typed_;
+    bool placeRead_ = false;
+    double latitude_ = 0, longitudeDiff_ = 0;
+    std::optional<PressFailure> placeFailure_;
+    // By the label's place in the date list.
+    std::vector<std::optional<Outcome<PressResult, PressFailure>>> keptDates_;
+    std::optional<Outcome<PressResult, PressFailure>> otherDate_;  // of a text that is no label
+    PressResult press_;
+    DayCaptionTexts dayCaptions_{};
+    std::optional<MomentDay> momentDay_;  // prepared at the day's first moment
+    MomentTexts moment_;
+    TimeCaptionTexts timeCaptions_{};
+    std::string error_;
 };
 
 // Today as the system clock tells it: the date, and the time of day when

@@ -1,6 +1,6 @@
 #pragma once
 // The table model's rows: the window's table and formulas, through the
-// core as the window's handlers call it (Displays).
+// core as the window's handlers call it.
 #include <functional>
 #include <variant>
 

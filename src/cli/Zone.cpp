@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cli/Options.h"
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira::cli {
 

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <variant>
 
+#include "cli/Dates.h"
+#include "cli/Decimals.h"
 #include "cli/Exit.h"
-#include "cli/Table.h"
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira::cli {
 

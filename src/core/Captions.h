@@ -37,15 +37,6 @@ void PutTemporaryHoursCaption(CaptionText& out, double hours, bool daytime);
 
 // Hours brought into the day, as the captions of times of day wrap them:
 // the number shown beside such a caption.
-inline double WithinDay(double hours) {
-    const double days = hours / 24;
-    // floor(days); for a positive value below 2^52 its truncation, which is
-    // defined and exact there (cheaper than std::floor without SSE4.1's
-    // rounding instruction). Zeros go to std::floor, which keeps their sign.
-    constexpr double kExactWhole = 4503599627370496.0;  // 2^52
-    const double whole =
-        days > 0 && days < kExactWhole ? static_cast<double>(static_cast<long long>(days)) : std::floor(days);
-    return hours - 24 * whole;
-}
+inline double WithinDay(double hours) { return hours - 24 * std::floor(hours / 24); }
 
 }  // namespace velmira

@@ -51,17 +51,44 @@ int DaysInMonth(int month) {
     return kMonths[static_cast<std::size_t>(month - 1)].days;
 }
 
-std::string_view DateLabel(int month, int day) {
-    // (A month out of 1..12 has no days.)
-    if (day < 1 || day > DaysInMonth(month)) return {};
-    // The position in the list of each month's first day.
-    static const std::array<std::size_t, 12> kFirst = [] {
+namespace {
+
+// The position in the list of a day of a month, both in range.
+std::size_t PositionOf(int month, int day) {
+    // The position of each month's first day.
+    static constexpr std::array<std::size_t, 12> kFirst = [] {
         std::array<std::size_t, 12> first{};
-        for (std::size_t m = 1; m < 12; ++m)
-            first[m] = first[m - 1] + static_cast<std::size_t>(DaysInMonth(static_cast<int>(m)));
+        for (std::size_t m = 1; m < 12; ++m) first[m] = first[m - 1] + static_cast<std::size_t>(kMonths[m - 1].days);
         return first;
     }();
-    return DateList[kFirst[static_cast<std::size_t>(month - 1)] + static_cast<std::size_t>(day - 1)];
+    return kFirst[static_cast<std::size_t>(month - 1)] + static_cast<std::size_t>(day - 1);
+}
+
+}  // namespace
+
+std::optional<std::size_t> DateListIndex(int month, int day) {
+    // (A month out of 1..12 has no days.)
+    if (day < 1 || day > DaysInMonth(month)) return std::nullopt;
+    return PositionOf(month, day);
+}
+
+std::string_view DateLabel(int month, int day) {
+    const std::optional<std::size_t> at = DateListIndex(month, day);
+    return at ? DateList[*at] : std::string_view();
+}
+
+std::optional<std::size_t> DateListIndex(std::string_view label) {
+    // Where "DD-MMM" stands by its day and month abbreviation; the label
+    // there must equal the text.
+    if (label.size() != 6) return std::nullopt;
+    const int day = (label[0] - '0') * 10 + (label[1] - '0');
+    for (int month = 1; month <= 12; ++month) {
+        if (label.substr(3) != std::string_view(kMonths[static_cast<std::size_t>(month - 1)].abbreviation, 3)) continue;
+        const std::optional<std::size_t> at = DateListIndex(month, day);
+        if (!at || DateList[*at] != label) return std::nullopt;
+        return at;
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmira

@@ -12,8 +12,10 @@ enum class Input { Latitude, LongitudeDiff };
 template <class Value, class Failure>
 class Outcome {
 public:
-    Outcome(Value value) : v_(std::in_place_index<0>, std::move(value)) {}
-    Outcome(Failure failure) : v_(std::in_place_index<1>, std::move(failure)) {}
+    Outcome(const Value& value) : v_(std::in_place_index<0>, value) {}
+    Outcome(Value&& value) : v_(std::in_place_index<0>, std::move(value)) {}
+    Outcome(const Failure& failure) : v_(std::in_place_index<1>, failure) {}
+    Outcome(Failure&& failure) : v_(std::in_place_index<1>, std::move(failure)) {}
 
     explicit operator bool() const { return v_.index() == 0; }
     const Value& value() const { return std::get<0>(v_); }

@@ -2,6 +2,14 @@
 // One press of AVVIA as a function: from the values the previous press left
 // and the three inputs, the new values and what the window shows of the
 // day, or the failure that names the input whose number is out of range.
+//
+// A press is made of two parts. The date's part finds the date's row in
+// the table and gives the day's declination and equation of time, the
+// longitude correction and the transit; it depends on the date, the
+// longitude difference and the values the previous press left, not on the
+// latitude. The latitude's part takes it on: sunrise and sunset, or "NON
+// DEF." where the sun does not rise. A table of many latitudes presses
+// each of its dates once and each latitude on it.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -9,7 +17,6 @@
 
 #include "core/Format.h"
 #include "core/Outcome.h"
-#include "core/Shown.h"
 #include "core/SolarDay.h"
 
 namespace velmira {
@@ -23,22 +30,27 @@ struct PressInputs {
     std::string_view Date;               // the chosen label of the date list, empty when none
 };
 
+// What a press leaves and shows. After the date's part alone, sunrise and
+// sunset are still those carried and their captions empty, and the
+// transit is absent where its number is out of range.
 struct PressResult {
-    SolarDay Day;     // what the press leaves for the ticks and the next press
-    double Latitude;  // as the computation used it: mirrored and bounded to 1e-9
+    SolarDay Day;         // what the press leaves for the ticks and the next press
+    double Latitude = 0;  // as the computation used it: mirrored and bounded to 1e-9
     // False when no row of the table matched the date (kept rule
     // PressWithoutADay): the three day values are not shown, and sunrise,
     // transit and sunset come from the day values the previous press left.
-    bool RowFound;
+    bool RowFound = false;
     // In the order of DayValue, each number in its caption's unit and sign.
     // Declination in degrees, the table's (not mirrored); EquationOfTime in
     // minutes, true minus mean solar time; LongitudeCorrection in minutes,
     // 4 x the longitude difference; Sunrise, Transit, Sunset in hours of
     // zone time within the day, as their captions wrap them, absent with
-    // "NON DEF.".
-    // The first three are empty unless RowFound.
-    std::array<Shown, kDayValueCount> Values;
-    const Shown& operator[](DayValue value) const { return Values[static_cast<std::size_t>(value)]; }
+    // "NON DEF.". The first three are empty unless RowFound.
+    std::array<std::optional<double>, kDayValueCount> Values;
+    std::array<CaptionText, kDayValueCount> Captions;
+
+    std::optional<double> Value(DayValue value) const { return Values[static_cast<std::size_t>(value)]; }
+    std::string_view Caption(DayValue value) const { return Captions[static_cast<std::size_t>(value)].View(); }
     // The caption the window writes in a value's display, or nothing where
     // the display keeps what it showed (the three day values without a row).
     std::optional<std::string_view> WrittenCaption(std::size_t value) const;
@@ -51,47 +63,20 @@ struct PressFailure {
     bool TextsRead;
 };
 
+// The whole press: the two texts read as numbers (the latitude's first),
+// then the date's part and the latitude's.
 Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressInputs& inputs);
 
-// The press in two steps, for callers that press many days of one place:
-// the two texts read as numbers (the failure names the input, TextsRead
-// false), then the press of those numbers on a date, from the reading on.
-struct PressNumbers {
-    double Latitude;
-    double LongitudeDiff;
-};
-Outcome<PressNumbers, PressFailure> ReadPressNumbers(std::string_view latitudeText, std::string_view longitudeDiffText);
-Outcome<PressResult, PressFailure> Press(const SolarDay& carried, const PressNumbers& numbers, std::string_view date);
+// A typed text as the number that a press computes with (its leading
+// number); the failure names the input, the texts not read.
+Outcome<double, PressFailure> ReadInput(Input input, std::string_view text);
 
-// A press's results built in place, for callers that press many days: as
-// in PressResult, each caption built in place.
-struct PressTexts {
-    SolarDay Day;
-    double Latitude = 0;
-    bool RowFound = false;
-    std::array<std::optional<double>, kDayValueCount> Values;
-    std::array<CaptionText, kDayValueCount> Captions;
-};
-// The press of the numbers into `out`; the failure when it fails (`out` is
-// then of no use).
-std::optional<PressFailure> PressInto(const SolarDay& carried, const PressNumbers& numbers, std::string_view date,
-                                      PressTexts& out);
+// The date's part, on the values the previous press left.
+Outcome<PressResult, PressFailure> PressDate(const SolarDay& carried, double longitudeDiff, std::string_view date);
 
-// The same press in two parts, for callers that press the same dates at
-// many latitudes: what depends on the date and the longitude difference
-// alone (the table's row, the declination, the equation of time, the
-// longitude correction and the transit), pressed once; then the press of a
-// latitude from it. PressDateInto then PressAtLatitude gives what PressInto
-// gives, failures included.
-struct TransitShown {
-    bool Failed = false;  // its number is out of range: fails a press where the sun rises
-};
-struct PressedDate {
-    PressTexts Texts;
-    TransitShown Transit;
-    std::optional<PressFailure> Failure;
-};
-void PressDateInto(const SolarDay& carried, double longitudeDiff, std::string_view date, PressedDate& out);
-std::optional<PressFailure> PressAtLatitude(const PressedDate& date, double latitude, PressTexts& out);
+// The latitude's part, in `press`, which holds a date's part: the press as
+// a whole press of the same date and numbers gives it, or its failure
+// (`press` is then of no use).
+std::optional<PressFailure> PressLatitude(PressResult& press, double latitude);
 
 }  // namespace velmira

@@ -1,9 +1,9 @@
 #include "core/SolarTable.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <optional>
 #include <string_view>
-#include <unordered_map>
+
+#include "core/DateList.h"
 
 namespace velmira {
 namespace {
@@ -393,46 +393,23 @@ constinit const std::array<SolarRow, 365> SolarTable{{
 }};
 // clang-format on
 
-namespace {
-
-// A hash of a label (FNV-1a): labels are a few characters, for which the
-// standard library's hash of a text costs more than the rest of a look-up.
-struct LabelHash {
-    std::size_t operator()(std::string_view label) const {
-        std::uint64_t hash = 14695981039346656037ULL;
-        for (const char c : label) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        return static_cast<std::size_t>(hash);
-    }
-};
-using LabelIndex = std::unordered_map<std::string_view, std::size_t, LabelHash>;
-
-// The first row of each label (1..365), by label: a day-value table looks
-// its row up by label for every place and day.
-const LabelIndex& RowsByLabel() {
-    static const LabelIndex index = [] {
-        LabelIndex rows;
-        for (std::size_t k = 1; k <= SolarTable.size(); ++k) rows.try_emplace(SolarTable[k - 1].Label, k);
-        return rows;
-    }();
-    return index;
-}
-
-}  // namespace
-
 SolarRowLookup FindSolarRow(std::string_view date) {
-    const auto& index = RowsByLabel();
-    const auto at = index.find(date);
-    const bool found = at != index.end();
+    // The label's row by its place in the date list, which starts at row
+    // 101 ("01-GEN"): the rows hold the list's labels from "23-SET" on.
+    static const std::size_t kListAtRow1 = *DateListIndex(SolarTable.front().Label);
+    const std::optional<std::size_t> inList = DateListIndex(date);
+    const bool found = inList.has_value();
+    // The row, 1..365, of the match, or the last one.
+    const std::size_t last = found ? (*inList + kDays - kListAtRow1) % kDays + 1 : SolarTable.size();
     // The walk from row 1 to the matching row, or through the whole table,
     // ends in the quadrant of the last season it entered.
-    const std::size_t last = found ? at->second : SolarTable.size();
     SolarRowLookup lookup;
     for (const Season& season : kSeasons) {
         if (season.firstRow > last) break;
         lookup.RaOffset = season.raOffset;
         lookup.RaSign = season.raSign;
     }
-    if (found) lookup.Row = &SolarTable[at->second - 1];
+    if (found) lookup.Row = &SolarTable[last - 1];
     return lookup;
 }
 

@@ -6,7 +6,7 @@
 
 #include "dial/Years.h"
 #include "ephemeris/EquationOfTime.h"
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 #include "ephemeris/TimeScales.h"
 
 namespace velmira::dial {

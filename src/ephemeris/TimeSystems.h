@@ -2,7 +2,7 @@
 // The seven time systems of gnomonics at an instant, from the ephemeris.
 #include <optional>
 
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 
 namespace velmira::ephemeris {
 

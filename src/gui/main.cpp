@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/EphemerisSky.h"
 #include "platform/PosixSavedInputsFile.h"
 #include "platform/SystemClock.h"
-#include "platform/TimeZone.h"
+#include "precise/EphemerisSky.h"
+#include "timezone/TimeZone.h"
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "app/WindowArguments.h"

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <time.h>
 
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/Output.h"
+#include "cli/CsvOutput.h"
 
 namespace velmira::cli {
 namespace {

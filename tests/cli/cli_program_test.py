@@ -12,7 +12,7 @@ import subprocess
 import sys
 import unittest
 
-from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS
+from cli_support import DAY_KEYS, SUN_KEYS, TIME_KEYS, assert_refused
 
 PROGRAM = ""
 VERSION = ""
@@ -330,13 +330,7 @@ class Refusals(unittest.TestCase):
     def test_each_is_one_line_on_stderr_and_nothing_on_stdout(self):
         for args, status, words in self.cases():
             with self.subTest(args=args):
-                r = run(args)
-                self.assertEqual(r.returncode, status, r.stderr)
-                self.assertEqual(r.stdout, b"")
-                err = r.stderr.decode("utf-8")
-                self.assertRegex(err, r"^velmira-cli: [^\n]+\n$")
-                for word in words:
-                    self.assertIn(word, err)
+                assert_refused(self, run(args), words, status)
 
     def test_a_long_value_is_shown_cut_short(self):
         cases = [
@@ -348,11 +342,8 @@ class Refusals(unittest.TestCase):
         for value, shown in cases:
             with self.subTest(value=value[:3], length=len(value)):
                 r = run(self.with_("--day", value))
-                self.assertEqual((r.returncode, r.stdout), (2, b""))
-                err = r.stderr.decode("utf-8")
-                self.assertRegex(err, r"^velmira-cli: [^\n]+\n$")
-                self.assertIn(shown, err)
-                self.assertLess(len(err), 300)
+                assert_refused(self, r, [shown])
+                self.assertLess(len(r.stderr.decode("utf-8")), 300)
 
     def test_lat_that_is_not_utf8(self):
         r = subprocess.run([PROGRAM.encode(), b"--lat", b"45\xff", b"--lon-diff", b"0", b"--day", b"21-GIU",

@@ -8,10 +8,12 @@ TIME_KEYS = ["zone_mean", "local_mean", "local_true", "sidereal", "italian", "ba
 SUN_KEYS = ["hour_angle", "altitude", "azimuth"]
 
 
-def assert_refused(test, result, words):
-    """A refused argument: status 2, nothing on standard output, and one line
-    on standard error that holds each of the words."""
-    test.assertEqual(result.returncode, 2, result.stderr)
+def assert_refused(test, result, words, status=2):
+    """A run refused before it writes a row: `status` (2 for an argument that
+    cannot be used, 1 for a number the computation cannot hold), nothing on
+    standard output, and one line on standard error that holds each of the
+    words."""
+    test.assertEqual(result.returncode, status, result.stderr)
     test.assertEqual(result.stdout, b"")
     err = result.stderr.decode("utf-8")
     test.assertRegex(err, r"^velmira-cli: [^\n]+\n$")

@@ -4,6 +4,7 @@
 writes as it goes, and how it ends.  Usage: cli_table_test.py PATH_TO_VELMIRA_CLI"""
 
 import csv
+import datetime
 import io
 import json
 import os
@@ -178,6 +179,19 @@ class DateRanges(unittest.TestCase):
                 for row in rows:
                     year, month, day = row["date"].split("-")
                     self.assertEqual(row["day"], f"{day}-{months[int(month) - 1]}")
+
+    def test_every_place_of_a_long_range_has_each_of_its_days_once(self):
+        # Longer than the days listed once for every place (eleven years),
+        # with a 29 February on either side of where the list ends.
+        rows = csv_rows(self, lats(["44", "45", "1"]) + ["--lon-diff", "0", "--date-from", "2020-01-01",
+                                                        "--date-to", "2033-12-31"])
+        first = datetime.date(2020, 1, 1)
+        every = [first + datetime.timedelta(days=k) for k in range((datetime.date(2033, 12, 31) - first).days + 1)]
+        expected = [d.isoformat() for d in every if (d.month, d.day) != (2, 29)]
+        dates = {}
+        for row in rows:
+            dates.setdefault(row["lat"], []).append(row["date"])
+        self.assertEqual(dates, {"44": expected, "45": expected})
 
     def test_the_rows_of_a_range_are_those_of_its_days_one_by_one(self):
         rows = csv_rows(self, ["--lat", "-33.9", "--lon-diff", "3", "--date-from", "2026-02-27", "--date-to",

@@ -96,7 +96,11 @@ TEST(FindSolarRow, EveryLabelOfTheListFindsExactlyItsRow) {
 }
 
 TEST(FindSolarRow, TextsThatAreNotExactlyALabelMatchNothingAndGiveTheLastRowsQuadrant) {
-    for (const char* text : {"", "21-giu", " 21-GIU", "21-GIU ", "21-GIU\r\n", "29-FEB", "21-GIUGNO"}) {
+    // Besides case and blanks, texts that look like a label by their day
+    // and month but are none: a day out of its month, a day that is no two
+    // digits (":" stands where 10 + ":" - "0" makes 20), another dash.
+    for (const char* text : {"", "21-giu", " 21-GIU", "21-GIU ", "21-GIU\r\n", "29-FEB", "21-GIUGNO", "00-GEN",
+                             "32-DIC", "31-APR", "1:-GEN", "2O-GEN", "21+GIU", "21-GIu"}) {
         const SolarRowLookup found = FindSolarRow(text);
         EXPECT_EQ(found.Row, nullptr) << text;
         EXPECT_EQ(found.RaOffset, 180) << text;

@@ -239,9 +239,9 @@ TEST_P(MomentAfterAPressWithAnEdgeDay, GivesDaysOf24HoursAndOfZeroLength) {
     ASSERT_TRUE(r.Day.SunEventsDefined);
     EXPECT_EQ(r.Day.SunriseSolar, c.sunrise);
     EXPECT_EQ(r.Day.SunsetSolar, c.sunset);
-    EXPECT_EQ(r[DayValue::Sunrise].Caption, c.zoneTime);
-    EXPECT_EQ(r[DayValue::Transit].Caption, c.transit);
-    EXPECT_EQ(r[DayValue::Sunset].Caption, c.zoneTime);
+    EXPECT_EQ(r.Caption(DayValue::Sunrise), c.zoneTime);
+    EXPECT_EQ(r.Caption(DayValue::Transit), c.transit);
+    EXPECT_EQ(r.Caption(DayValue::Sunset), c.zoneTime);
     ExpectSeven(At(r.Day, c.clock), {_, _, _, _, c.italian, c.babylonian, c.temporary});
 }
 

@@ -11,7 +11,7 @@
 #include "core/Moment.h"
 #include "core/NumberError.h"
 #include "core/ParseLeadingNumber.h"
-#include "core/SunEvents.h"
+#include "core/SunriseSunset.h"
 #include "support/Names.h"
 
 namespace velmira {
@@ -24,7 +24,7 @@ PressResult Pressed(const char* latitude, const char* longitudeDiff, const char*
     return press ? press.value() : PressResult{};
 }
 
-const std::string& Caption(const PressResult& r, DayValue value) { return r[value].Caption; }
+std::string_view Caption(const PressResult& r, DayValue value) { return r.Caption(value); }
 
 struct DayValuesCase {
     const char* name;
@@ -99,8 +99,8 @@ TEST(Press, TheNumberOfAnEventIsWithinTheDayAsItsCaption) {
     const PressResult r = Pressed("0", "-170", "21-GIU");
     const double sunset = ZoneHours(r.Day.SunsetSolar, -170, 1.85);
     ASSERT_GT(sunset, 24);
-    EXPECT_EQ(r[DayValue::Sunset].Value, sunset - 24);
-    EXPECT_EQ(r[DayValue::Sunset].Caption, FormatHours(HoursMember::Day, sunset));
+    EXPECT_EQ(r.Value(DayValue::Sunset), sunset - 24);
+    EXPECT_EQ(r.Caption(DayValue::Sunset), FormatHours(HoursMember::Day, sunset));
 }
 
 TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
@@ -111,11 +111,11 @@ TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     EXPECT_EQ(r.Day.SunsetSolar, 24 - r.Day.SunriseSolar);
     EXPECT_EQ(r.Day.RaOffset, 0);
     EXPECT_EQ(r.Day.RaSign, 1);
-    EXPECT_EQ(r[DayValue::Declination].Value, 23.44);
-    EXPECT_EQ(r[DayValue::EquationOfTime].Value, -1.85);  // true minus mean solar time, as its caption shows it
-    EXPECT_EQ(r[DayValue::LongitudeCorrection].Value, 0);
-    EXPECT_EQ(r[DayValue::Sunrise].Value, ZoneHours(r.Day.SunriseSolar, 0, 1.85));
-    EXPECT_EQ(r[DayValue::Transit].Value, ZoneHours(12, 0, 1.85));
+    EXPECT_EQ(r.Value(DayValue::Declination), 23.44);
+    EXPECT_EQ(r.Value(DayValue::EquationOfTime), -1.85);  // true minus mean solar time, as its caption shows it
+    EXPECT_EQ(r.Value(DayValue::LongitudeCorrection), 0);
+    EXPECT_EQ(r.Value(DayValue::Sunrise), ZoneHours(r.Day.SunriseSolar, 0, 1.85));
+    EXPECT_EQ(r.Value(DayValue::Transit), ZoneHours(12, 0, 1.85));
 
     r = Pressed("-45", "0", "21-GIU", r.Day);
     EXPECT_EQ(r.Latitude, 45);
@@ -127,7 +127,7 @@ TEST(Press, LeavesTheBoundedValuesAndTheUnroundedNumbers) {
     EXPECT_EQ(r.Latitude, 1e-9);
 
     r = Pressed("70", "0", "21-GIU", r.Day);
-    EXPECT_FALSE(r[DayValue::Sunrise].Value.has_value());
+    EXPECT_FALSE(r.Value(DayValue::Sunrise).has_value());
 }
 
 TEST(KeptRule, PressWithoutADay) {
@@ -191,65 +191,46 @@ TEST(Press, ADayWithoutSunriseKeepsThePreviousSunriseAndSunset) {
     EXPECT_TRUE(Pressed("45", "0", "21-GIU", polar.Day).Day.SunEventsDefined);
 }
 
-// One PressTexts reused day after day, as a table of many days uses it,
-// holds what a press gives each time: nothing left of the day before.
-TEST(Press, InTwoStepsIntoTextsReusedGivesWhatOnePressGives) {
-    PressTexts texts;
-    const SolarDay polar = Pressed("70", "0", "21-GIU").Day;
-    for (const auto& [latitude, day, carried] : std::initializer_list<std::tuple<const char*, const char*, SolarDay>>{
-             {"45", "21-GIU", {}}, {"45", "", {}}, {"70", "21-DIC", {}}, {"-33.5", "", polar}, {"0", "01-GEN", {}}}) {
-        const PressResult one = Pressed(latitude, "12.5", day, carried);
-        const auto numbers = ReadPressNumbers(latitude, "12.5");
-        ASSERT_TRUE(numbers);
-        ASSERT_FALSE(PressInto(carried, numbers.value(), day, texts));
-        EXPECT_EQ(texts.RowFound, one.RowFound) << latitude << " " << day;
-        EXPECT_EQ(texts.Latitude, one.Latitude);
-        EXPECT_EQ(texts.Day.SunriseSolar, one.Day.SunriseSolar);
-        for (std::size_t i = 0; i < kDayValueCount; ++i) {
-            EXPECT_EQ(texts.Captions[i].View(), one.Values[i].Caption) << latitude << " " << day << " " << i;
-            EXPECT_EQ(texts.Values[i], one.Values[i].Value) << latitude << " " << day << " " << i;
-        }
-    }
-}
-
-// The press of a date once, then at latitude after latitude, gives what a
-// whole press gives at each: captions, values and failures, also where the
-// transit cannot be shown but the sun does not rise (no failure then).
+// The date's part pressed once for a longitude difference, then at
+// latitude after latitude, gives what a whole press gives at each:
+// captions, values and failures, also where the transit cannot be shown
+// but the sun does not rise (no failure then), and on the record of a day
+// without sunrise when no row matches.
 TEST(Press, OfADateOnceThenAtEachLatitudeGivesWhatWholePressesGive) {
     const SolarDay polar = Pressed("70", "0", "21-GIU").Day;
     struct Case {
-        const char* longitudeDiff;
         const char* day;
         SolarDay carried;
     };
-    for (const Case& c : std::initializer_list<Case>{{"12.5", "21-GIU", {}},
-                                                     {"-7.4", "01-GEN", {}},
-                                                     {"0", "", polar},
-                                                     {"1e307", "", polar},
-                                                     {"1e300", "21-GIU", {}}}) {
-        PressedDate date;
-        PressDateInto(c.carried, ParseLeadingNumber(c.longitudeDiff), c.day, date);
-        for (const char* latitude : {"45", "70", "-89.5", "0", "1e300"}) {
-            const auto numbers = ReadPressNumbers(latitude, c.longitudeDiff);
-            ASSERT_TRUE(numbers);
-            PressTexts whole, split;
-            const std::optional<PressFailure> wholeFailure = PressInto(c.carried, numbers.value(), c.day, whole);
-            const std::optional<PressFailure> splitFailure = PressAtLatitude(date, numbers.value().Latitude, split);
-            const std::string where = std::string(latitude) + " " + c.longitudeDiff + " " + c.day;
-            ASSERT_EQ(splitFailure.has_value(), wholeFailure.has_value()) << where;
-            if (wholeFailure) {
-                EXPECT_EQ(splitFailure->FailedInput, wholeFailure->FailedInput) << where;
-                EXPECT_EQ(splitFailure->TextsRead, wholeFailure->TextsRead) << where;
-                continue;
-            }
-            EXPECT_EQ(split.RowFound, whole.RowFound) << where;
-            EXPECT_EQ(split.Latitude, whole.Latitude) << where;
-            EXPECT_EQ(split.Day.Declination, whole.Day.Declination) << where;
-            EXPECT_EQ(split.Day.SunEventsDefined, whole.Day.SunEventsDefined) << where;
-            EXPECT_EQ(split.Day.SunriseSolar, whole.Day.SunriseSolar) << where;
-            for (std::size_t i = 0; i < kDayValueCount; ++i) {
-                EXPECT_EQ(split.Captions[i].View(), whole.Captions[i].View()) << where << " " << i;
-                EXPECT_EQ(split.Values[i], whole.Values[i]) << where << " " << i;
+    for (const Case& c : std::initializer_list<Case>{
+             {"21-GIU", {}}, {"01-GEN", {}}, {"21-DIC", {}}, {"", {}}, {"", polar}, {"21-GIU", polar}}) {
+        for (const char* longitudeDiff : {"12.5", "-7.4", "0", "1e307", "1e300"}) {
+            const auto date = PressDate(c.carried, ParseLeadingNumber(longitudeDiff), c.day);
+            for (const char* latitude : {"45", "70", "-33.5", "-89.5", "0", "1e300"}) {
+                const auto whole = Press(c.carried, {latitude, longitudeDiff, c.day});
+                auto split = date;
+                if (split) {
+                    if (const auto failure = PressLatitude(split.value(), ParseLeadingNumber(latitude)))
+                        split = *failure;
+                }
+                const std::string where = std::string(latitude) + " " + longitudeDiff + " " + c.day;
+                ASSERT_EQ(static_cast<bool>(split), static_cast<bool>(whole)) << where;
+                if (!whole) {
+                    EXPECT_EQ(split.failure().FailedInput, whole.failure().FailedInput) << where;
+                    EXPECT_EQ(split.failure().TextsRead, whole.failure().TextsRead) << where;
+                    continue;
+                }
+                const PressResult& s = split.value();
+                const PressResult& w = whole.value();
+                EXPECT_EQ(s.RowFound, w.RowFound) << where;
+                EXPECT_EQ(s.Latitude, w.Latitude) << where;
+                EXPECT_EQ(s.Day.Declination, w.Day.Declination) << where;
+                EXPECT_EQ(s.Day.SunEventsDefined, w.Day.SunEventsDefined) << where;
+                EXPECT_EQ(s.Day.SunriseSolar, w.Day.SunriseSolar) << where;
+                for (std::size_t i = 0; i < kDayValueCount; ++i) {
+                    EXPECT_EQ(s.Captions[i].View(), w.Captions[i].View()) << where << " " << i;
+                    EXPECT_EQ(s.Values[i], w.Values[i]) << where << " " << i;
+                }
             }
         }
     }
@@ -276,11 +257,19 @@ TEST_P(PressFailures, NameTheInputAndWhetherTheTextsWereRead) {
     EXPECT_EQ(press.failure().FailedInput, c.input);
     EXPECT_EQ(press.failure().TextsRead, c.textsRead);
 
-    // In two steps, the same failure from the step that meets it.
-    const auto numbers = ReadPressNumbers(c.latitude, c.longitudeDiff);
-    PressTexts texts;
-    const std::optional<PressFailure> failure =
-        numbers ? PressInto(SolarDay{}, numbers.value(), c.day, texts) : numbers.failure();
+    // In its steps, the same failure from the step that meets it.
+    const auto latitude = ReadInput(Input::Latitude, c.latitude);
+    const auto longitudeDiff = ReadInput(Input::LongitudeDiff, c.longitudeDiff);
+    std::optional<PressFailure> failure;
+    if (!latitude) {
+        failure = latitude.failure();
+    } else if (!longitudeDiff) {
+        failure = longitudeDiff.failure();
+    } else if (auto date = PressDate(SolarDay{}, longitudeDiff.value(), c.day); !date) {
+        failure = date.failure();
+    } else {
+        failure = PressLatitude(date.value(), latitude.value());
+    }
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->FailedInput, c.input);
     EXPECT_EQ(failure->TextsRead, c.textsRead);

@@ -51,14 +51,14 @@ int CheckPlace(std::string_view day, const char* latitudeText, const char* longi
     int failures = 0;
     const PressResult& r = press.value();
     for (DayValue value : {DayValue::Declination, DayValue::EquationOfTime, DayValue::LongitudeCorrection}) {
-        if (!IsSigned(r[value].Caption)) {
-            ADD_FAILURE() << where << ": " << r[value].Caption;
+        if (!IsSigned(r.Caption(value))) {
+            ADD_FAILURE() << where << ": " << r.Caption(value);
             ++failures;
         }
     }
     const bool defined = r.Day.SunEventsDefined;
     for (DayValue value : {DayValue::Sunrise, DayValue::Transit, DayValue::Sunset}) {
-        const std::string& text = r[value].Caption;
+        const std::string_view text = r.Caption(value);
         if (defined ? !IsClock(text, 23) : text != "NON DEF.") {
             ADD_FAILURE() << where << ": " << text;
             ++failures;

@@ -12,7 +12,7 @@
 #include "core/SolarTable.h"
 #include "dial/Lines.h"
 #include "dial/Years.h"
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 #include "ephemeris/TimeScales.h"
 
 namespace velmira::dial {

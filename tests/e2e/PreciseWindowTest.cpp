@@ -24,7 +24,7 @@
 #include "app/PreciseMode.h"
 #include "gui/ObjectNames.h"
 #include "gui/QtShell.h"
-#include "platform/EphemerisSky.h"
+#include "precise/EphemerisSky.h"
 #include "testing/MemoryFile.h"
 #include "testing/PreciseDoubles.h"
 

@@ -8,7 +8,7 @@
 
 #include "ephemeris/DeltaT.h"
 #include "ephemeris/EquationOfTime.h"
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 
 namespace velmira::ephemeris {
 namespace {

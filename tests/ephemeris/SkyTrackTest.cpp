@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 
 namespace velmira::ephemeris {
 namespace {

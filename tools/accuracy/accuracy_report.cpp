@@ -102,18 +102,19 @@ public:
         if (!r.RowFound) throw std::runtime_error("no table row " + std::string(label));
         carried_ = r.Day;
         ProgramDay d;
-        d.declination = *r[velmira::DayValue::Declination].Value;
-        d.equationOfTime = *r[velmira::DayValue::EquationOfTime].Value;
+        d.declination = *r.Value(velmira::DayValue::Declination);
+        d.equationOfTime = *r.Value(velmira::DayValue::EquationOfTime);
         d.defined = r.Day.SunEventsDefined;
         // Zone time in hours, as the program converts it (not truncated);
         // the captions are checked against these values below.
         if (d.defined) {
-            d.sunrise = *r[velmira::DayValue::Sunrise].Value;
-            d.transit = *r[velmira::DayValue::Transit].Value;
-            d.sunset = *r[velmira::DayValue::Sunset].Value;
+            d.sunrise = *r.Value(velmira::DayValue::Sunrise);
+            d.transit = *r.Value(velmira::DayValue::Transit);
+            d.sunset = *r.Value(velmira::DayValue::Sunset);
         }
-        d.eventCaptions = {r[velmira::DayValue::Sunrise].Caption, r[velmira::DayValue::Transit].Caption,
-                           r[velmira::DayValue::Sunset].Caption};
+        d.eventCaptions = {std::string(r.Caption(velmira::DayValue::Sunrise)),
+                           std::string(r.Caption(velmira::DayValue::Transit)),
+                           std::string(r.Caption(velmira::DayValue::Sunset))};
         if (withSidereal) {
             for (std::size_t i = 0; i < kClockTexts.size(); ++i) {
                 const auto moment = velmira::ComputeMoment(r.Day, velmira::ReadClockText(kClockTexts[i]));

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 #include "libnova_sun.h"
 #include "swiss_sun.h"
 

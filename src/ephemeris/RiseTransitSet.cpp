@@ -1,4 +1,4 @@
-#include "ephemeris/SunEvents.h"
+#include "ephemeris/RiseTransitSet.h"
 
 #include <erfa.h>
 #include <erfam.h>

@@ -1,4 +1,4 @@
-#include "core/SunEvents.h"
+#include "core/SunriseSunset.h"
 
 #include <cmath>
 

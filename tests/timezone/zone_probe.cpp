@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 int main() {
     using namespace std::chrono;

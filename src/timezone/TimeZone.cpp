@@ -1,4 +1,4 @@
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ZoneSource.h"
+#include "timezone/ZoneSource.h"
 
 namespace velmira {
 

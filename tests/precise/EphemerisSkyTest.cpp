@@ -1,7 +1,7 @@
 // The precise model's side of the window on it: the ends of the place, an
 // hour that the change of summer time skips or repeats, and a tick before
 // any day.
-#include "platform/EphemerisSky.h"
+#include "precise/EphemerisSky.h"
 
 #include <gtest/gtest.h>
 

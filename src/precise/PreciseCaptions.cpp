@@ -1,4 +1,4 @@
-#include "platform/PreciseCaptions.h"
+#include "precise/PreciseCaptions.h"
 
 #include <string_view>
 #include <utility>

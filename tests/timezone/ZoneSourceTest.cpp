@@ -1,6 +1,6 @@
 // The zones of a source in zic's input format: their lines' standard
 // offsets and ends.
-#include "platform/ZoneSource.h"
+#include "timezone/ZoneSource.h"
 
 #include <gtest/gtest.h>
 

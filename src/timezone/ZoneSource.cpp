@@ -1,4 +1,4 @@
-#include "platform/ZoneSource.h"
+#include "timezone/ZoneSource.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

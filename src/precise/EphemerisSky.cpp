@@ -1,10 +1,10 @@
-#include "platform/EphemerisSky.h"
+#include "precise/EphemerisSky.h"
 
 #include <chrono>
 
 #include "core/NumberError.h"
-#include "platform/PreciseCaptions.h"
-#include "platform/TimeZone.h"
+#include "precise/PreciseCaptions.h"
+#include "timezone/TimeZone.h"
 
 namespace velmira {
 

@@ -1,5 +1,5 @@
 // A zone's wall-clock time to UTC and back, from the system's zone files.
-#include "platform/TimeZone.h"
+#include "timezone/TimeZone.h"
 
 #include <gtest/gtest.h>
 

@@ -41,8 +41,8 @@ struct ZoneTime {
 // Each function below takes a zone as TZ names one to the C library
 // (tzset(3)); a ":" before it is left out:
 // - an IANA zone name ("Europe/Rome": a file of /usr/share/zoneinfo; a name
-//   with "." or ".." parts, an empty part or other characters than letters,
-//   digits and "_+-." is none);
+//   longer than 255 characters, with "." or ".." parts, an empty part or
+//   other characters than letters, digits and "_+-." is none: IsZoneName);
 // - the absolute path of a zone file ("/usr/share/zoneinfo/Europe/Rome");
 //   a path to anything but a regular file in the TZif format is none;
 // - a POSIX TZ rule ("CET-1", "CET-1CEST,M3.5.0,M10.5.0/3"), when no zone
