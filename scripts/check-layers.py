@@ -7,11 +7,19 @@ that the files of a folder include one another without a cycle.
   core, ephemeris   standard C++ only (ephemeris: and ERFA)
   options           standard C++ only (the command lines' grammar)
   dial              core, ephemeris (sundial geometry; values in, values out)
+  drawing           dial, core; standard C++ only (the drawing of a dial as
+                    one model: lines, labels, title block, template, sheets)
+  formats           drawing, dial; cairo, dxflib (the drawing written as SVG,
+                    PDF, DXF, JSON, CSV, in memory)
+  design            formats, drawing, dial, core, ephemeris, options; standard
+                    C++ only (a dial's options and request, and its drawing)
   app               core, options; standard C++ only
   platform          app, core, ephemeris, options; POSIX (the precise model's
                     side of the window on it, and its captions, which cli shares)
-  gui               platform, app, core, options; Qt
-  cli               platform, app, dial, core, ephemeris, options; cairo
+  gui               platform, app, design, formats, drawing, dial, core,
+                    options; Qt
+  cli               platform, app, design, formats, drawing, dial, core,
+                    ephemeris, options
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
 A file may include its own folder and the folders below it; core, options
@@ -26,25 +34,28 @@ import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "options": 0, "dial": 1, "app": 1, "platform": 2, "gui": 3, "cli": 3,
-        "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "options": 0, "dial": 1, "drawing": 2, "formats": 3, "design": 4, "app": 1,
+        "platform": 2, "gui": 5, "cli": 5, "testing": 6}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
     "ephemeris": set(),
     "options": set(),
     "dial": {"core", "ephemeris"},
+    "drawing": {"dial", "core"},
+    "formats": {"drawing", "dial"},
+    "design": {"formats", "drawing", "dial", "core", "ephemeris", "options"},
     "app": {"core", "options"},
     "platform": {"app", "core", "ephemeris", "options"},
-    "gui": {"platform", "app", "core", "options"},
-    "cli": {"platform", "app", "dial", "core", "ephemeris", "options"},
+    "gui": {"platform", "app", "design", "formats", "drawing", "dial", "core", "options"},
+    "cli": {"platform", "app", "design", "formats", "drawing", "dial", "core", "ephemeris", "options"},
     "testing": {"app", "core"},
 }
 # The folders whose units include one another without a cycle.
-ACYCLIC = {"core", "ephemeris", "options", "platform", "cli"}
+ACYCLIC = {"core", "ephemeris", "options", "dial", "drawing", "formats", "design", "platform", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
-STANDARD_ONLY = {"core", "options", "app"}
+STANDARD_ONLY = {"core", "options", "app", "drawing", "design"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

@@ -40,8 +40,9 @@ std::vector<std::string> HoursOf(dial::Family family, const dial::DialRequest& r
     return labels;
 }
 
-// The chosen lines that have no piece on the plate: a family with none at
-// all, and each hour of --hours and each day of --dates without one.
+// The chosen lines that have no piece on the plate: a family of --lines
+// with none at all (the default families say nothing: a horizontal dial has
+// no horizon), and each hour of --hours and each day of --dates without one.
 std::vector<std::string> Missing(const DialOptions& o, const dial::DialRequest& r, const dial::SunYear& sun,
                                  const std::vector<dial::DialLine>& lines) {
     std::vector<std::string> missing;
@@ -50,7 +51,7 @@ std::vector<std::string> Missing(const DialOptions& o, const dial::DialRequest& 
         const auto family = static_cast<dial::Family>(f);
         const std::string name = dial::FamilyName(family);
         if (!HasFamily(lines, family)) {
-            missing.push_back(name);
+            if (o.linesChosen) missing.push_back(name);
             continue;
         }
         if (o.hoursChosen) {

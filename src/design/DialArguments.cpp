@@ -271,7 +271,8 @@ void TakeValues(const Values& values, DialOptions& o) {
     o.height = NumberOf(values, D::Height);
     o.footX = NumberOf(values, D::FootX);
     o.footY = NumberOf(values, D::FootY);
-    if (values.Has(D::Lines)) ReadFamilies(values.Text(D::Lines), r.Families);
+    o.linesChosen = values.Has(D::Lines);
+    if (o.linesChosen) ReadFamilies(values.Text(D::Lines), r.Families);
     constexpr std::array<int, 3> kHourMinutes{60, 30, 15};
     if (const auto k = values.WordOf(D::HourStep)) r.HourMinutes = kHourMinutes.at(*k);
     if (const auto hours = ReadHours(values.Text(D::Hours)); values.Has(D::Hours) && hours) {

@@ -24,6 +24,7 @@ struct DialOptions {
     std::optional<double> width, height, footX, footY;
     dial::DateSet dates = dial::DateSet::Zodiac;
     std::vector<dial::MonthDay> chosenDays;  // with DateSet::Chosen, in the order given
+    bool linesChosen = false;                // --lines given: each of its families is asked for
     bool hoursChosen = false;                // --hours given: each of its hours is asked for
     bool ephemeris = false;
     std::optional<int> year;

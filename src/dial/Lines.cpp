@@ -295,9 +295,7 @@ private:
 
     // The sun turns by its declination's change and, on the hour circle, by
     // a quarter of a degree a minute of the equation of time.
-    double MeanSpeed() const {
-        return kRad * std::hypot(year_.MaxDeclinationRate(), 0.25 * year_.MaxEquationRate());
-    }
+    double MeanSpeed() const { return kRad * std::hypot(year_.MaxDeclinationRate(), 0.25 * year_.MaxEquationRate()); }
 
     // The noon mark: the noon line, and the analemma of the zone's mean noon
     // in two halves, from the day of the least declination (the winter
@@ -383,8 +381,8 @@ private:
 }  // namespace
 
 const char* FamilyName(Family family) {
-    constexpr const char* kNames[kFamilies] = {"true",    "mean",        "italian",  "babylonian", "temporary",
-                                               "date",    "horizon",     "equinoctial", "substyle", "noon"};
+    constexpr const char* kNames[kFamilies] = {"true", "mean",    "italian",     "babylonian", "temporary",
+                                               "date", "horizon", "equinoctial", "substyle",   "noon"};
     return kNames[static_cast<int>(family)];
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 // The order in which the families' labels are placed: the true hours
 // first, whose places matter most, the lines that name no hour last.
-constexpr dial::Family kLabelOrder[] = {
-    dial::Family::True,       dial::Family::Noon,       dial::Family::Mean,        dial::Family::Date,
-    dial::Family::Italian,    dial::Family::Babylonian, dial::Family::Temporary,   dial::Family::Equinoctial,
-    dial::Family::Horizon,    dial::Family::Substyle};
+constexpr dial::Family kLabelOrder[] = {dial::Family::True,      dial::Family::Noon,        dial::Family::Mean,
+                                        dial::Family::Date,      dial::Family::Italian,     dial::Family::Babylonian,
+                                        dial::Family::Temporary, dial::Family::Equinoctial, dial::Family::Horizon,
+                                        dial::Family::Substyle};
 
 bool CountsHours(dial::Family f) {
     return f == dial::Family::True || f == dial::Family::Mean || f == dial::Family::Italian ||
@@ -160,7 +160,7 @@ Drawing MakeDrawing(const DrawingRequest& r, std::vector<dial::DialLine> lines) 
     d.Lines = std::move(lines);
     const Words& words = WordsOf(r.In);
     d.Title = TitleBlock(d, r.Dial, words, std::max(3.0, textSize / 2));
-    d.Template = StyleTemplate(d.Gnomon, words, std::max(3.0, std::min(textSize, 10.0)), plate);
+    d.Template = StyleTemplate(d.Gnomon, words, 3.5, plate);
     d.Picture = PictureOf(d);
     d.Sheets = SheetsOf(d, tiling, r.Sheets, words);
     return d;

@@ -78,7 +78,9 @@ private:
         std::vector<Item> items;
     };
 
-    int Column(double x) const { return std::clamp(static_cast<int>(std::floor((x - area_.X) / cell_)), 0, columns_ - 1); }
+    int Column(double x) const {
+        return std::clamp(static_cast<int>(std::floor((x - area_.X) / cell_)), 0, columns_ - 1);
+    }
     int Row(double y) const { return std::clamp(static_cast<int>(std::floor((y - area_.Y) / cell_)), 0, rows_ - 1); }
 
     void Index(const Box& b, Item item) {
@@ -102,7 +104,9 @@ private:
         }
     }
 
-    Cell& At(int c, int r) { return cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c)]; }
+    Cell& At(int c, int r) {
+        return cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c)];
+    }
     unsigned& SegmentSeen(std::size_t k) {
         if (segmentSeen_.size() < segments_.size()) segmentSeen_.resize(segments_.size(), 0);
         return segmentSeen_[k];
@@ -137,7 +141,8 @@ public:
         }
         lengths_.push_back(0);
         for (std::size_t k = 1; k < points_.size(); ++k) {
-            lengths_.push_back(lengths_.back() + std::hypot(points_[k].X - points_[k - 1].X, points_[k].Y - points_[k - 1].Y));
+            lengths_.push_back(lengths_.back() +
+                               std::hypot(points_[k].X - points_[k - 1].X, points_[k].Y - points_[k - 1].Y));
         }
     }
 
@@ -217,8 +222,10 @@ private:
                     const Point n{-side * on.Along.Y, side * on.Along.X};
                     const Box b = Beyond(on.At, n, off * height, width, height);
                     const Point from{on.At.X + n.X * 0.5 * gap_, on.At.Y + n.Y * 0.5 * gap_};
-                    const Point to{on.At.X + n.X * (off * height - 0.5 * gap_), on.At.Y + n.Y * (off * height - 0.5 * gap_)};
-                    if (Clear(b, own) && !obstacles_.SegmentMeetsLabel(from, to)) return PlacedLabel{b, false, {from, to}};
+                    const Point to{on.At.X + n.X * (off * height - 0.5 * gap_),
+                                   on.At.Y + n.Y * (off * height - 0.5 * gap_)};
+                    if (Clear(b, own) && !obstacles_.SegmentMeetsLabel(from, to))
+                        return PlacedLabel{b, false, {from, to}};
                 }
             }
         }

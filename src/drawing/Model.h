@@ -43,8 +43,8 @@ inline constexpr Colour kWhite{255, 255, 255};
 
 struct Stroke {
     Colour Ink;
-    double Width = 0.25;        // mm
-    std::vector<double> Dash;   // mm: on, off, ...; empty for a solid line
+    double Width = 0.25;       // mm
+    std::vector<double> Dash;  // mm: on, off, ...; empty for a solid line
 };
 
 // An open line through its points, or a closed outline.
@@ -97,10 +97,10 @@ struct Canvas {
 struct Label {
     std::string Words;
     dial::Family Of;
-    std::size_t Line = 0;   // the index of its line in Drawing::Lines
-    Box Bounds;             // of its text, in the plate's frame
-    bool Leader = false;    // joined to its line by a leader
-    bool Halo = false;      // no clear place: drawn on a halo that hides the lines below
+    std::size_t Line = 0;  // the index of its line in Drawing::Lines
+    Box Bounds;            // of its text, in the plate's frame
+    bool Leader = false;   // joined to its line by a leader
+    bool Halo = false;     // no clear place: drawn on a halo that hides the lines below
 };
 
 // A canvas, or a part of one, on a sheet: the part `Part` of the canvas
@@ -136,11 +136,11 @@ struct Drawing {
     dial::Gnomon Gnomon;
     std::vector<dial::DialLine> Lines;  // with their labels' words (the language's)
     std::vector<Label> Labels;
-    Canvas Plate;     // the dial on its plate, in the dial's frame
-    Canvas Title;     // the title block: legend, caption, construction data
-    Canvas Template;  // the style triangle at full size
-    Sheet Picture;                // the plate with the title block beside it: the SVG
-    std::vector<Sheet> Sheets;    // the PDF's pages
+    Canvas Plate;               // the dial on its plate, in the dial's frame
+    Canvas Title;               // the title block: legend, caption, construction data
+    Canvas Template;            // the style triangle at full size
+    Sheet Picture;              // the plate with the title block beside it: the SVG
+    std::vector<Sheet> Sheets;  // the PDF's pages
 };
 
 }  // namespace velmira::drawing

@@ -103,7 +103,9 @@ Sheet Overview(const Drawing& d, const Tiling& t, const Words& w) {
     const double scale = std::min(areaW / plate.Width, room / plate.Height);
     const Point at{kMargin, s.Height - kMargin - plate.Height * scale};
     s.Shows.push_back({Placement::Of::Plate, plate, at, scale});
-    s.Shows.push_back({Placement::Of::Title, d.Title.Extent, {kMargin, std::max(kMargin, at.Y - 10 - titleH)},
+    s.Shows.push_back({Placement::Of::Title,
+                       d.Title.Extent,
+                       {kMargin, std::max(kMargin, at.Y - 10 - titleH)},
                        std::min(titleScale, (at.Y - 10 - kMargin) / d.Title.Extent.Height)});
     Layer& own = s.Own.Layers.front();
     const Stroke pen{{200, 0, 0}, 0.3, {}};
@@ -113,7 +115,8 @@ Sheet Overview(const Drawing& d, const Tiling& t, const Words& w) {
             const double x0 = at.X + (part.X - plate.X) * scale, y0 = at.Y + (part.Y - plate.Y) * scale;
             const double x1 = x0 + part.Width * scale, y1 = y0 + part.Height * scale;
             own.Shapes.push_back(Path{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, pen, true});
-            Text number = Line(std::to_string(row + 1) + "," + std::to_string(column + 1), {x0 + 1.5, y1 - 1.5 - Ascent(4)}, 4);
+            Text number =
+                Line(std::to_string(row + 1) + "," + std::to_string(column + 1), {x0 + 1.5, y1 - 1.5 - Ascent(4)}, 4);
             number.Ink = pen.Ink;
             own.Shapes.push_back(std::move(number));
         }
@@ -123,8 +126,8 @@ Sheet Overview(const Drawing& d, const Tiling& t, const Words& w) {
 
 std::string SheetHeader(const Words& w, const Tiling& t, int row, int column, const Box& part, const Box& plate) {
     return Compose(w.SheetHeader, {std::to_string(row + 1), std::to_string(t.Rows), std::to_string(column + 1),
-                                std::to_string(t.Columns), Given(part.X - plate.X), Given(part.Right() - plate.X),
-                                Given(part.Y - plate.Y), Given(part.Top() - plate.Y)});
+                                   std::to_string(t.Columns), Given(part.X - plate.X), Given(part.Right() - plate.X),
+                                   Given(part.Y - plate.Y), Given(part.Top() - plate.Y)});
 }
 
 }  // namespace
@@ -145,9 +148,8 @@ Sheet PictureOf(const Drawing& d) {
 std::vector<Sheet> SheetsOf(const Drawing& d, const Tiling& t, Paper paper, const Words& w) {
     std::vector<Sheet> sheets;
     const Box& plate = d.Plate.Extent;
-    Tiled(sheets, Placement::Of::Plate, plate, t, w, [&](int row, int column, const Box& part) {
-        return SheetHeader(w, t, row, column, part, plate);
-    });
+    Tiled(sheets, Placement::Of::Plate, plate, t, w,
+          [&](int row, int column, const Box& part) { return SheetHeader(w, t, row, column, part, plate); });
     const Box& title = d.Title.Extent;
     const double areaW = t.SheetWidth - 2 * kMargin;
     const double scale = std::min(1.0, areaW / title.Width);
@@ -158,7 +160,8 @@ std::vector<Sheet> SheetsOf(const Drawing& d, const Tiling& t, Paper paper, cons
         Sheet& only = sheets.front();
         const double below = only.Shows.front().At.Y - 8 - kMargin;
         if (title.Height * scale <= below) {
-            only.Shows.push_back({Placement::Of::Title, title, {kMargin, below + kMargin - title.Height * scale}, scale});
+            only.Shows.push_back(
+                {Placement::Of::Title, title, {kMargin, below + kMargin - title.Height * scale}, scale});
         } else {
             const Tiling own = TilingOf(title.Width * scale, title.Height * scale, paper);
             Sheet s = Blank(own, std::string(w.TitleSheet));

@@ -21,11 +21,12 @@ std::string_view Reference(const dial::DialRequest& r, const Words& words) {
 std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequest& r, const Words& w) {
     const dial::Gnomon& g = d.Gnomon;
     std::vector<std::string> lines;
-    lines.push_back(Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
-                    (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
+    lines.push_back(
+        Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
+        (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
     lines.push_back(Compose(w.Plane, {Given(d.Of.Declination), Given(d.Of.Inclination)}));
     lines.push_back(Compose(w.PlateSize, {Given(r.Board.Width), Given(r.Board.Height), Figure(g.FootOnPlate.X, 1),
-                                       Figure(g.FootOnPlate.Y, 1)}));
+                                          Figure(g.FootOnPlate.Y, 1)}));
     lines.push_back(Compose(w.Style, {Given(g.Style)}));
     const std::string_view reference = Reference(r, w);
     if (!g.Centre) {
@@ -35,14 +36,15 @@ std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequ
     } else {
         lines.push_back(Compose(w.PolarStyle, {Figure(g.Centre->PolarStyle, 1), Figure(g.StyleHeight, 2)}));
     }
-    lines.push_back(g.Substyle ? Compose(w.SubstyleAngle, {Figure(*g.Substyle, 2), reference}) : std::string(w.NoSubstyle));
+    lines.push_back(g.Substyle ? Compose(w.SubstyleAngle, {Figure(*g.Substyle, 2), reference})
+                               : std::string(w.NoSubstyle));
     if (!g.Centre) {
         lines.push_back(std::string(w.NoCentre));
     } else if (g.Centre->OnPlate || !g.Centre->Direction) {
         lines.push_back(Compose(w.CentreOn, {Figure(g.Centre->At.X, 1), Figure(g.Centre->At.Y, 1)}));
     } else {
         lines.push_back(Compose(w.CentreOff, {Figure(g.Centre->Distance, 1), Figure(*g.Centre->Direction, 2), reference,
-                                           Figure(g.Centre->At.X, 1), Figure(g.Centre->At.Y, 1)}));
+                                              Figure(g.Centre->At.X, 1), Figure(g.Centre->At.Y, 1)}));
     }
     lines.push_back(std::string(w.Frame));
     return lines;
@@ -57,7 +59,8 @@ std::vector<LegendEntry> Legend(const Drawing& d, const Words& w, double size) {
     std::vector<LegendEntry> entries;
     for (int f = 0; f < dial::kFamilies; ++f) {
         const auto family = static_cast<dial::Family>(f);
-        const bool drawn = std::any_of(d.Lines.begin(), d.Lines.end(), [family](const dial::DialLine& l) { return l.Of == family; });
+        const bool drawn =
+            std::any_of(d.Lines.begin(), d.Lines.end(), [family](const dial::DialLine& l) { return l.Of == family; });
         if (!drawn) continue;
         entries.push_back({std::string(w.Families[static_cast<std::size_t>(f)]), SamplePen(family, size)});
         if (family == dial::Family::Noon) {
@@ -134,11 +137,9 @@ Canvas StyleTemplate(const dial::Gnomon& g, const Words& w, double size, const B
         const std::string angle = Compose(w.TemplateAngle, {Figure(g.StyleHeight, 2)});
         text(angle, {d - TextWidth(angle, size) - 3 * size, 0.6 * size});
     }
-    const double title = text(std::string(w.TemplateTitle), {-styleWidth - size, l + 2.5 * size});
     const double left = -styleWidth - 2 * size;
-    const double right = std::max(reach + size + TextWidth(Compose(w.TemplatePolar, {Figure(g.Centre->PolarStyle, 1)}), size),
-                                  left + title + 3 * size);
-    return {{left, -3 * size, right - left + size, l + 6.5 * size}, {std::move(layer)}};
+    const double right = reach + size + TextWidth(Compose(w.TemplatePolar, {Figure(g.Centre->PolarStyle, 1)}), size);
+    return {{left, -3 * size, right - left + size, l + 3 * size}, {std::move(layer)}};
 }
 
 }  // namespace velmira::drawing

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace velmira::drawing {
 namespace {
 
@@ -251,12 +250,11 @@ std::string WordIn(const Words& words, std::string_view part) {
         if (part.size() == 6 && part[2] == '-' && part.substr(3) == it.Months[k])
             return std::string(part.substr(0, 3)) + std::string(words.Months[k]);
     }
-    const std::pair<std::string_view, std::string_view> kLines[] = {
-        {it.Horizon, words.Horizon},
-        {it.Equinoctial, words.Equinoctial},
-        {it.Substyle, words.Substyle},
-        {it.NoonRisingLabel, words.NoonRisingLabel},
-        {it.NoonFallingLabel, words.NoonFallingLabel}};
+    const std::pair<std::string_view, std::string_view> kLines[] = {{it.Horizon, words.Horizon},
+                                                                    {it.Equinoctial, words.Equinoctial},
+                                                                    {it.Substyle, words.Substyle},
+                                                                    {it.NoonRisingLabel, words.NoonRisingLabel},
+                                                                    {it.NoonFallingLabel, words.NoonFallingLabel}};
     for (const auto& [italian, word] : kLines) {
         if (part == italian) return std::string(word);
     }

@@ -41,23 +41,23 @@ struct Words {
     std::string_view SubstyleAngle;   // its angle from the reference, counterclockwise
     std::string_view NoSubstyle;      // on an equatorial plane
     std::string_view FromVertical, FromNoonLine, FromSlope;  // the references of the angles
-    std::string_view CentreOn;        // x, y
-    std::string_view CentreOff;       // distance, direction from the reference, x, y
-    std::string_view NoCentre;        // on a polar plane
-    std::string_view Frame;           // the frame of the coordinates
+    std::string_view CentreOn;                               // x, y
+    std::string_view CentreOff;                              // distance, direction from the reference, x, y
+    std::string_view NoCentre;                               // on a polar plane
+    std::string_view Frame;                                  // the frame of the coordinates
     std::string_view Legend;
     // The sheets.
-    std::string_view SheetHeader;     // row, rows, column, columns, from x, to x, from y, to y
+    std::string_view SheetHeader;  // row, rows, column, columns, from x, to x, from y, to y
     std::string_view ScaleBar;
-    std::string_view Overview;        // sheets, overlap
-    std::string_view Glue;            // by a glue mark
-    std::string_view TitleSheet;      // a sheet of the title block alone
+    std::string_view Overview;    // sheets, overlap
+    std::string_view Glue;        // by a glue mark
+    std::string_view TitleSheet;  // a sheet of the title block alone
     // The template.
     std::string_view TemplateTitle;
     std::string_view TemplateStyle, TemplateSubstyle, TemplatePolar;  // the sides, with their lengths
-    std::string_view TemplateAngle;   // the style height at the centre
-    std::string_view TemplateNone;    // a polar plane's: the polar style parallel to it
-    std::string_view TemplateUpright; // an equatorial plane's: the style at right angles to it
+    std::string_view TemplateAngle;                                   // the style height at the centre
+    std::string_view TemplateNone;                                    // a polar plane's: the polar style parallel to it
+    std::string_view TemplateUpright;  // an equatorial plane's: the style at right angles to it
 };
 
 const Words& WordsOf(Language language);

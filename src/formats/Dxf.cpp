@@ -71,7 +71,8 @@ std::string Escaped(std::string_view utf8) {
         }
         int more = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : 1;
         std::uint32_t c = first & (more == 3 ? 0x07u : more == 2 ? 0x0Fu : 0x1Fu);
-        for (++at; more > 0 && at < utf8.size(); --more, ++at) c = (c << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3Fu);
+        for (++at; more > 0 && at < utf8.size(); --more, ++at)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3Fu);
         char text[16];
         std::snprintf(text, sizeof text, "\\U+%04X", static_cast<unsigned>(c));
         out += text;
@@ -196,8 +197,9 @@ private:
         if (fill.Points.size() != 4) return;
         Point f[4];
         for (int k = 0; k < 4; ++k) f[k] = InFrame(plate, p, fill.Points[static_cast<std::size_t>(k)]);
-        dxf_.writeSolid(w_, DL_SolidData(f[0].X, f[0].Y, 0.0, f[1].X, f[1].Y, 0.0, f[3].X, f[3].Y, 0.0, f[2].X, f[2].Y, 0.0, 0.0),
-                        Pen(layer, fill.Ink, 0));
+        dxf_.writeSolid(
+            w_, DL_SolidData(f[0].X, f[0].Y, 0.0, f[1].X, f[1].Y, 0.0, f[3].X, f[3].Y, 0.0, f[2].X, f[2].Y, 0.0, 0.0),
+            Pen(layer, fill.Ink, 0));
     }
 
     void Draw(const drawing::Placement& plate, const drawing::Placement& p, const std::string& layer,
@@ -208,8 +210,9 @@ private:
         const Point end{start.X + t.Width * scale, start.Y};
         // Fitted (horizontal justification 5) between its box's two ends on
         // the baseline.
-        dxf_.writeText(w_, DL_TextData(start.X, start.Y, 0.0, end.X, end.Y, 0.0, t.Size * scale * kCapitals, 1.0, 0, 5, 0,
-                                       Escaped(t.Words), kTextStyle, 0.0),
+        dxf_.writeText(w_,
+                       DL_TextData(start.X, start.Y, 0.0, end.X, end.Y, 0.0, t.Size * scale * kCapitals, 1.0, 0, 5, 0,
+                                   Escaped(t.Words), kTextStyle, 0.0),
                        Pen(layer, t.Ink, 0));
     }
 

@@ -47,8 +47,9 @@ std::string Gnomon(const dial::Gnomon& g) {
 
 std::string Json(const drawing::Drawing& d) {
     const drawing::Figures& f = d.Of;
-    std::string json = "{\"place\": {\"latitude\": " + Number(f.Latitude) + ", \"longitude_diff\": " +
-                       Number(f.LongitudeDiff) + ", \"model\": " + (f.Ephemeris ? "\"ephemeris\"" : "\"table\"") +
+    std::string json = "{\"place\": {\"latitude\": " + Number(f.Latitude) +
+                       ", \"longitude_diff\": " + Number(f.LongitudeDiff) +
+                       ", \"model\": " + (f.Ephemeris ? "\"ephemeris\"" : "\"table\"") +
                        ", \"year\": " + (f.Ephemeris ? std::to_string(f.Year) : std::string("null")) + "},\n";
     json += " \"plane\": {\"declination\": " + Number(f.Declination) + ", \"inclination\": " + Number(f.Inclination) +
             "},\n";
@@ -68,9 +69,10 @@ std::string Json(const drawing::Drawing& d) {
     json += "],\n \"labels\": [";
     for (std::size_t k = 0; k < d.Labels.size(); ++k) {
         const drawing::Label& l = d.Labels[k];
-        json += std::string(k ? ",\n  " : "\n  ") + "{\"text\": " + String(l.Words) + ", \"family\": " +
-                String(dial::FamilyName(l.Of)) + ", \"box\": {\"x\": " + Mm(l.Bounds.X) + ", \"y\": " + Mm(l.Bounds.Y) +
-                ", \"width\": " + Mm(l.Bounds.Width) + ", \"height\": " + Mm(l.Bounds.Height) + "}}";
+        json += std::string(k ? ",\n  " : "\n  ") + "{\"text\": " + String(l.Words) +
+                ", \"family\": " + String(dial::FamilyName(l.Of)) + ", \"box\": {\"x\": " + Mm(l.Bounds.X) +
+                ", \"y\": " + Mm(l.Bounds.Y) + ", \"width\": " + Mm(l.Bounds.Width) +
+                ", \"height\": " + Mm(l.Bounds.Height) + "}}";
     }
     return json + "]}\n";
 }

@@ -38,11 +38,13 @@ public:
     void Sheet() {
         const drawing::Sheet& s = d_.Picture;
         out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-        out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"" +
-                Mm(s.Width) + "mm\" height=\"" + Mm(s.Height) + "mm\" viewBox=\"0 0 " + Mm(s.Width) + " " +
-                Mm(s.Height) + "\">\n";
-        out_ += "<rect x=\"0\" y=\"0\" width=\"" + Mm(s.Width) + "\" height=\"" + Mm(s.Height) + "\" fill=\"#ffffff\"/>\n";
+        out_ +=
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"" +
+            Mm(s.Width) + "mm\" height=\"" + Mm(s.Height) + "mm\" viewBox=\"0 0 " + Mm(s.Width) + " " + Mm(s.Height) +
+            "\">\n";
+        out_ +=
+            "<rect x=\"0\" y=\"0\" width=\"" + Mm(s.Width) + "\" height=\"" + Mm(s.Height) + "\" fill=\"#ffffff\"/>\n";
         for (std::size_t k = 0; k < s.Shows.size(); ++k) Placed(s.Shows[k], k);
         out_ += "</svg>\n";
     }
