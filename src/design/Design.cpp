@@ -68,6 +68,17 @@ std::vector<std::string> Missing(const DialOptions& o, const dial::DialRequest& 
     return missing;
 }
 
+// Whether a line of the sun falls on the plate (the substyle and the
+// horizon are the plane's own), or some line when only those are asked for.
+bool DrawsTheSun(const dial::DialRequest& r, const std::vector<dial::DialLine>& lines) {
+    const auto ofTheSun = [](dial::Family f) { return f != dial::Family::Substyle && f != dial::Family::Horizon; };
+    bool asked = false;
+    for (int f = 0; f < dial::kFamilies; ++f)
+        asked = asked || (r.Families[f] && ofTheSun(static_cast<dial::Family>(f)));
+    if (!asked) return !lines.empty();
+    return std::any_of(lines.begin(), lines.end(), [&](const dial::DialLine& l) { return ofTheSun(l.Of); });
+}
+
 // Why no line falls on the plate: the sun never reaches the plane, or the
 // plate and the foot leave every line off it.
 std::string NothingDrawn(const dial::DialRequest& r, const dial::SunYear& sun) {
@@ -135,7 +146,7 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
         sun = dial::TableYear(o.dates, o.chosenDays);
     }
     std::vector<dial::DialLine> lines = dial::DrawDial(r, *sun);
-    if (lines.empty()) {
+    if (!DrawsTheSun(r, lines)) {
         result.outcome = Designed::Outcome::Refused;
         result.message = NothingDrawn(r, *sun);
         return result;

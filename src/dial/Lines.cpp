@@ -404,8 +404,10 @@ bool SunReachesPlane(const DialRequest& request, const SunYear& year) {
     for (int k = 0; k <= steps; ++k) {
         const double d = std::min(most, -most + 0.25 * k) * kRad;
         const Circle day{std::cos(d) * sky.Meridian, std::cos(d) * sky.West, std::sin(d) * sky.Pole};
+        // A span of a millionth of a radian is the sun grazing the plane or
+        // the horizon (a plane facing the ground, lit by no sun above it).
         for (const Span& span : LitSpans(day, {-kPi, kPi}, bounds)) {
-            if (span.To > span.From) return true;
+            if (span.To - span.From > 1e-6) return true;
         }
     }
     return false;

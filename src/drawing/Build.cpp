@@ -107,20 +107,51 @@ private:
         }
     }
 
-    Layer Labels(const std::vector<dial::DialLine>& lines, const std::vector<Segment>& obstacles,
-                 std::vector<Label>& labels) const {
+    // The labels wanted, family by family; the pieces of one line longest
+    // first, the others optional.
+    std::vector<LabelWanted> Wanted(const std::vector<dial::DialLine>& lines) const {
         std::vector<LabelWanted> wanted;
         for (const dial::Family family : kLabelOrder) {
+            std::vector<std::size_t> pieces;
             for (std::size_t k = 0; k < lines.size(); ++k) {
-                if (lines[k].Of != family) continue;
-                wanted.push_back({lines[k].Label, LabelSize(lines[k], t_), k, FromStart(lines[k])});
+                if (lines[k].Of == family) pieces.push_back(k);
+            }
+            const auto first = [&](std::size_t k) {
+                for (const std::size_t j : pieces) {
+                    if (lines[j].Label == lines[k].Label) return j;
+                }
+                return k;
+            };
+            std::stable_sort(pieces.begin(), pieces.end(), [&](std::size_t a, std::size_t b) {
+                if (first(a) != first(b)) return first(a) < first(b);
+                return Length(lines[a]) > Length(lines[b]);
+            });
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const std::size_t k = pieces[i];
+                const bool sibling = i > 0 && lines[pieces[i - 1]].Label == lines[k].Label;
+                wanted.push_back({lines[k].Label, LabelSize(lines[k], t_), k, FromStart(lines[k]), sibling});
             }
         }
-        const std::vector<PlacedLabel> placed = PlaceLabels(lines, obstacles, wanted, area_, 0.25 * t_);
+        return wanted;
+    }
+
+    static double Length(const dial::DialLine& line) {
+        double length = 0;
+        for (std::size_t k = 1; k < line.Points.size(); ++k) {
+            length += std::hypot(line.Points[k].X - line.Points[k - 1].X, line.Points[k].Y - line.Points[k - 1].Y);
+        }
+        return length;
+    }
+
+    Layer Labels(const std::vector<dial::DialLine>& lines, const std::vector<Segment>& obstacles,
+                 std::vector<Label>& labels) const {
+        const std::vector<LabelWanted> wanted = Wanted(lines);
+        const std::vector<std::optional<PlacedLabel>> placed = PlaceLabels(lines, obstacles, wanted, area_, 0.25 * t_);
         Layer layer{"labels", {}};
         for (std::size_t k = 0; k < wanted.size(); ++k) {
+            if (!placed[k]) continue;
             const LabelWanted& w = wanted[k];
-            const PlacedLabel& p = placed[k];
+            const PlacedLabel& p = *placed[k];
             const dial::Family family = lines[w.Line].Of;
             const Colour ink = InkOf(family);
             if (p.Halo) {

@@ -178,12 +178,13 @@ public:
     Placer(const std::vector<dial::DialLine>& lines, Obstacles& obstacles, Box area, double gap)
         : lines_(lines), obstacles_(obstacles), area_(area), gap_(gap) {}
 
-    PlacedLabel Place(const LabelWanted& w) {
+    std::optional<PlacedLabel> Place(const LabelWanted& w) {
         const double width = TextWidth(w.Words, w.Size), height = Ascent(w.Size) + Descent(w.Size);
         const Walk walk(lines_[w.Line].Points, w.FromStart);
         const double step = 0.6 * height;
         std::optional<PlacedLabel> placed = Near(walk, w.Line, width, height, step);
         if (!placed) placed = Led(walk, w.Line, width, height, step);
+        if (!placed && w.Optional) return std::nullopt;
         if (!placed) placed = Haloed(walk, width, height, step);
         obstacles_.AddLabel(placed->Bounds);
         if (placed->Leader.size() == 2) obstacles_.AddSegment({placed->Leader[0], placed->Leader[1], w.Line});
@@ -213,19 +214,22 @@ private:
         return std::nullopt;
     }
 
-    // Farther off, with a leader from the line that crosses no label.
+    // Farther off in any of 24 directions, with a leader from the line
+    // that crosses no label.
     std::optional<PlacedLabel> Led(const Walk& walk, std::size_t own, double width, double height, double step) {
+        constexpr double kPi = 3.14159265358979323846;
         for (double s = 0; s <= walk.Length(); s += 2 * step) {
             const OnLine on = walk.At(s);
-            for (const double off : {2.0, 3.5, 5.0, 7.0}) {
-                for (const double side : {1.0, -1.0}) {
-                    const Point n{-side * on.Along.Y, side * on.Along.X};
+            for (const double off : {1.5, 2.5, 4.0, 6.0, 9.0, 13.0}) {
+                for (int k = 0; k < 24; ++k) {
+                    const Point n{std::cos(k * kPi / 12), std::sin(k * kPi / 12)};
                     const Box b = Beyond(on.At, n, off * height, width, height);
                     const Point from{on.At.X + n.X * 0.5 * gap_, on.At.Y + n.Y * 0.5 * gap_};
                     const Point to{on.At.X + n.X * (off * height - 0.5 * gap_),
                                    on.At.Y + n.Y * (off * height - 0.5 * gap_)};
-                    if (Clear(b, own) && !obstacles_.SegmentMeetsLabel(from, to))
+                    if (Clear(b, own) && !obstacles_.SegmentMeetsLabel(from, to)) {
                         return PlacedLabel{b, false, {from, to}};
+                    }
                 }
             }
         }
@@ -287,8 +291,9 @@ std::optional<std::pair<Point, Point>> ClipTo(const Box& box, Point a, Point b) 
     return std::pair{Point{a.X + from * dx, a.Y + from * dy}, Point{a.X + to * dx, a.Y + to * dy}};
 }
 
-std::vector<PlacedLabel> PlaceLabels(const std::vector<dial::DialLine>& lines, const std::vector<Segment>& obstacles,
-                                     const std::vector<LabelWanted>& wanted, Box area, double gap) {
+std::vector<std::optional<PlacedLabel>> PlaceLabels(const std::vector<dial::DialLine>& lines,
+                                                    const std::vector<Segment>& obstacles,
+                                                    const std::vector<LabelWanted>& wanted, Box area, double gap) {
     std::vector<Segment> all = obstacles;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::vector<dial::PlanePoint>& p = lines[k].Points;
@@ -296,7 +301,7 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<dial::DialLine>& lines, c
     }
     Obstacles grid(area, std::move(all));
     Placer placer(lines, grid, area, gap);
-    std::vector<PlacedLabel> placed;
+    std::vector<std::optional<PlacedLabel>> placed;
     placed.reserve(wanted.size());
     for (const LabelWanted& w : wanted) placed.push_back(placer.Place(w));
     return placed;

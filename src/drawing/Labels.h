@@ -9,7 +9,8 @@
 // rather than round a point): first at the line's chosen end, beyond it,
 // then beside the line ever further along it, from that end and then from
 // the other; then farther off, joined to the line by a leader; and where
-// nothing is free, on a halo that hides the lines below it.
+// nothing is free, on a halo that hides the lines below it, unless another
+// piece of the same line carries its label.
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -33,6 +34,9 @@ struct LabelWanted {
     double Size = 3;         // the em, mm
     std::size_t Line = 0;    // the line it names
     bool FromStart = false;  // tried first at the line's first point, else at its last
+    // A piece whose line is labelled on another piece: left without a label
+    // rather than on a halo.
+    bool Optional = false;
 };
 
 struct PlacedLabel {
@@ -42,9 +46,11 @@ struct PlacedLabel {
 };
 
 // The labels, placed in the order given, on the plate `area`; `gap`, the
-// least clearance between a label and anything else (mm).
-std::vector<PlacedLabel> PlaceLabels(const std::vector<dial::DialLine>& lines, const std::vector<Segment>& obstacles,
-                                     const std::vector<LabelWanted>& wanted, Box area, double gap);
+// least clearance between a label and anything else (mm). An optional label
+// with no clear place is left out.
+std::vector<std::optional<PlacedLabel>> PlaceLabels(const std::vector<dial::DialLine>& lines,
+                                                    const std::vector<Segment>& obstacles,
+                                                    const std::vector<LabelWanted>& wanted, Box area, double gap);
 
 // The part of a segment within a box, if any (Liang and Barsky's clipping).
 std::optional<std::pair<Point, Point>> ClipTo(const Box& box, Point a, Point b);
