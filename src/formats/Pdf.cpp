@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -54,10 +55,27 @@ private:
         cairo_set_dash(cr_, dash.data(), static_cast<int>(dash.size()), 0);
     }
 
+    // Only the segments that reach into the part: a sheet of a large dial
+    // carries its own part of the lines, not all of them.
     void Draw(const drawing::Placement& p, const drawing::Path& path) {
         if (path.Points.size() < 2) return;
-        for (std::size_t k = 0; k < path.Points.size(); ++k) MoveTo(p, path.Points[k], k == 0);
-        if (path.Closed) cairo_close_path(cr_);
+        const drawing::Box& v = p.Part;
+        const double margin = path.Pen.Width;
+        const auto seen = [&](Point a, Point b) {
+            return std::max(a.X, b.X) >= v.X - margin && std::min(a.X, b.X) <= v.Right() + margin &&
+                   std::max(a.Y, b.Y) >= v.Y - margin && std::min(a.Y, b.Y) <= v.Top() + margin;
+        };
+        const std::size_t n = path.Points.size(), segments = path.Closed ? n : n - 1;
+        bool drawing = false, any = false;
+        for (std::size_t k = 0; k < segments; ++k) {
+            const Point a = path.Points[k], b = path.Points[(k + 1) % n];
+            const bool in = seen(a, b);
+            if (in && !drawing) MoveTo(p, a, true);
+            if (in) MoveTo(p, b, false);
+            drawing = in;
+            any = any || in;
+        }
+        if (!any) return;
         Pen(p, path.Pen);
         cairo_stroke(cr_);
     }
