@@ -166,15 +166,26 @@ private:
         return {plate.Part.X + (s.X - plate.At.X) / plate.Scale, plate.Part.Y + (s.Y - plate.At.Y) / plate.Scale};
     }
 
+    // DXF's line weights are hundredths of a millimetre, one of those its
+    // programs offer: the nearest.
+    static int LineWeight(double mm) {
+        constexpr int kWeights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                                    53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+        int best = 0;
+        for (const int w : kWeights) {
+            if (std::fabs(w - mm * 100) < std::fabs(best - mm * 100)) best = w;
+        }
+        return best;
+    }
+
     static DL_Attributes Pen(const std::string& layer, const drawing::Colour& c, double width) {
-        // DXF's line weights are hundredths of a millimetre.
-        return DL_Attributes(layer, DL_Codes::bylayer, Rgb(c), static_cast<int>(std::lround(width * 100)), "BYLAYER");
+        return DL_Attributes(layer, DL_Codes::bylayer, Rgb(c), LineWeight(width), "BYLAYER");
     }
 
     void Draw(const drawing::Placement& plate, const drawing::Placement& p, const std::string& layer,
               const drawing::Path& path) {
         if (path.Points.size() < 2) return;
-        const DL_Attributes a = Pen(layer, path.Pen.Ink, std::min(path.Pen.Width, 2.11));
+        const DL_Attributes a = Pen(layer, path.Pen.Ink, path.Pen.Width);
         dxf_.writePolyline(w_, DL_PolylineData(static_cast<int>(path.Points.size()), 0, 0, path.Closed ? 1 : 0), a);
         for (const Point& q : path.Points) {
             const Point f = InFrame(plate, p, q);
@@ -187,7 +198,7 @@ private:
               const drawing::Circle& c) {
         const Point f = InFrame(plate, p, c.Centre);
         dxf_.writeCircle(w_, DL_CircleData(f.X, f.Y, 0.0, c.Radius / plate.Scale * p.Scale),
-                         Pen(layer, c.Pen.Ink, std::min(c.Pen.Width, 2.11)));
+                         Pen(layer, c.Pen.Ink, c.Pen.Width));
     }
 
     // A fill of four corners (a halo) as a SOLID, whose third and fourth

@@ -146,6 +146,9 @@ class Outputs(unittest.TestCase):
                     f.write(dial(*args, "--format", "dxf").stdout)
                 doc = ezdxf.readfile(path)
                 self.assertEqual(doc.header.get("$INSUNITS"), 4)  # millimetres
+                auditor = doc.audit()
+                self.assertEqual(auditor.errors, [])
+                self.assertNotIn("lineweight", " ".join(fix.message for fix in auditor.fixes))
                 pieces = csv_pieces(dial(*args, "--format", "csv").stdout.decode())
                 families = {family for family, _, _ in pieces}
                 layers = {layer.dxf.name for layer in doc.layers}
