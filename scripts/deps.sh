@@ -7,7 +7,7 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation liberfa-dev tzdata libcairo2-dev libdxflib-dev fonts-dejavu-core"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb1-dev libwayland-dev wayland-protocols fonts-liberation liberfa-dev tzdata libcairo2-dev libdxflib-dev fonts-dejavu-core"
   [gui]="xvfb xauth xdotool imagemagick"
   [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi poppler-utils python3-ephem python3-ezdxf faketime"
   [fuzz]="clang libclang-rt-14-dev"

@@ -15,7 +15,7 @@
 
 namespace velmira {
 
-Backdrop::Backdrop(std::function<void()> showMainWindow)
+Backdrop::Backdrop(std::function<void(bool)> showMainWindow)
     : QWidget(nullptr), showMainWindow_(std::move(showMainWindow)) {
     InstallWindowAccessibility();
     setObjectName(names::Name(names::kForm2));
@@ -36,7 +36,7 @@ Backdrop::Backdrop(std::function<void()> showMainWindow)
     timer1_->setTimerType(Qt::PreciseTimer);
     timer1_->setInterval(1);
     connect(timer1_, &QTimer::timeout, this, [this] {
-        ShowMainWindow();
+        ShowMainWindow(false);
         timer1_->stop();
     });
     timer1_->start();
@@ -52,19 +52,19 @@ void Backdrop::ShowMaximized() {
     show();
 }
 
-void Backdrop::ShowMainWindow() noexcept {
-    Guarded([this] {
-        if (showMainWindow_) showMainWindow_();
+void Backdrop::ShowMainWindow(bool clicked) noexcept {
+    Guarded([this, clicked] {
+        if (showMainWindow_) showMainWindow_(clicked);
     });
 }
 
 void Backdrop::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) ShowMainWindow();
+    if (rect().contains(event->position().toPoint())) ShowMainWindow(true);
     event->accept();
 }
 
 void Backdrop::mouseDoubleClickEvent(QMouseEvent* event) {
-    ShowMainWindow();
+    ShowMainWindow(false);
     event->accept();
 }
 

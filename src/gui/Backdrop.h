@@ -14,8 +14,11 @@ class Backdrop : public QWidget {
     Q_OBJECT
 
 public:
-    // showMainWindow shows Form1, loading it when it is not loaded.
-    explicit Backdrop(std::function<void()> showMainWindow);
+    // showMainWindow shows Form1, loading it when it is not loaded; its
+    // argument says whether a click calls it up, once a click: the release
+    // of a click on the backdrop (a double click's second press shows the
+    // window, the release that follows is its click).
+    explicit Backdrop(std::function<void(bool clicked)> showMainWindow);
 
     // Shows the backdrop maximised; where no window manager is running it
     // covers the whole of its screen.
@@ -30,9 +33,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ShowMainWindow() noexcept;
+    void ShowMainWindow(bool clicked) noexcept;
 
-    std::function<void()> showMainWindow_;
+    std::function<void(bool)> showMainWindow_;
     QTimer* timer1_ = nullptr;
 };
 

@@ -31,7 +31,14 @@ void QtShell::Start() {
     // Both windows are tool windows, which Qt never counts for quitting on
     // the last window closed; the shell ends the program itself.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    backdrop_ = std::make_unique<Backdrop>([this] { ShowMainWindow(); });
+    if (OnWayland()) {
+        StopQtActivatingOnFocusChanges();
+        activation_ = WaylandActivation::Connect();
+    }
+    backdrop_ = std::make_unique<Backdrop>([this](bool clicked) {
+        ShowMainWindow();
+        if (clicked) HandKeyboardToMainWindow();
+    });
     connect(backdrop_.get(), &Backdrop::closed, this, [this] {
         backdropOpen_ = false;
         // The main window stands on its own once the backdrop is gone.
@@ -81,10 +88,18 @@ void QtShell::ShowMainWindow() {
     if (form1_->isMinimized()) form1_->setWindowState(form1_->windowState() & ~Qt::WindowMinimized);
     form1_->show();
     form1_->raise();
+    // On Wayland only a click may hand the keyboard over (below): a request
+    // without one is refused, and marks the window as demanding attention.
+    if (OnWayland()) return;
     // Asked of the window itself: QWidget::activateWindow asks nothing while
     // the backdrop is active, since Qt counts a window active when the window
     // it belongs to is.
     if (QWindow* handle = form1_->windowHandle()) handle->requestActivate();
+}
+
+void QtShell::HandKeyboardToMainWindow() {
+    if (activation_ == nullptr || ending_ || form1_ == nullptr || backdrop_ == nullptr) return;
+    activation_->HandKeyboardOver(backdrop_->windowHandle(), form1_->windowHandle());
 }
 
 void QtShell::EndProgram() {

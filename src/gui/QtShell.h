@@ -18,6 +18,7 @@
 #include "app/Display.h"
 #include "gui/Backdrop.h"
 #include "gui/QtMainWindow.h"
+#include "gui/WaylandActivation.h"
 
 namespace velmira {
 
@@ -41,8 +42,10 @@ public:
 
     // Shows Form1: loads a fresh window when none is open (the form's load
     // sequence runs first), centres it on the screen, then brings it in
-    // front as the active window. An open window is only brought to the
-    // front, out of the minimised state if a window manager put it there.
+    // front as the active window (on Wayland the compositor decides, and
+    // gives a new window the keyboard). An open window is only brought to
+    // the front, out of the minimised state if a window manager put it
+    // there.
     void ShowMainWindow();
 
     // The open main window, null when it is not loaded.
@@ -57,12 +60,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // After a click on the backdrop: on Wayland the main window asks the
+    // compositor for the keyboard, on the click's behalf.
+    void HandKeyboardToMainWindow();
     void EndProgram();
     void EndWhenNoWindowIsLeft();
 
     MainForm& form_;
     std::function<void()> endProgram_;
     std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<WaylandActivation> activation_;  // null but on Wayland
     bool backdropOpen_ = false;
     QPointer<QtMainWindow> form1_;
     // Every main window made, the closed ones until they have deleted themselves.

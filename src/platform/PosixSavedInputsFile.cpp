@@ -1,10 +1,8 @@
 #include "platform/PosixSavedInputsFile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -100,11 +98,13 @@ std::string BaseName(const std::string& path) { return path.substr(path.rfind('/
 // Creates a new, empty temporary file beside `target`, named as
 // TemporaryPrefix says, with the given mode less the umask, and holds an
 // exclusive lock on it while it is open: the mark of a save in progress
-// (besides its fresh time stamp). Returns the descriptor or -1 (errno).
-int CreateTemporary(const std::string& target, mode_t mode, std::string& name) {
+// (besides its fresh time stamp). Its name is drawn from the process and the
+// time `now`. Returns the descriptor or -1 (errno).
+int CreateTemporary(const std::string& target, mode_t mode, const ClockReading& now, std::string& name) {
     static std::uint64_t counter = 0;
     std::uint64_t seed = static_cast<std::uint64_t>(::getpid()) << 32 ^
-                         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+                         static_cast<std::uint64_t>(now.seconds) * 1000000000u ^
+                         static_cast<std::uint64_t>(now.nanoseconds);
     const std::string prefix = Folder(target) + '/' + TemporaryPrefix(BaseName(target));
     for (int attempt = 0; attempt < 100; ++attempt) {
         // splitmix64: a different, well-spread value on every attempt
@@ -152,18 +152,18 @@ bool HoldsASavedLine(int fd, const struct stat& st) {
 // with the process) and is left alone for a while all the same: another copy
 // of the program may be between creating it and locking it, or between
 // closing it and renaming it.
-constexpr std::time_t kLeftoverAge = 60;  // seconds
+constexpr long long kLeftoverAge = 60;  // seconds
 
 // Removes the temporary files that earlier saves of `target` left behind
 // (a save killed before its rename): regular files of this user, named as
 // CreateTemporary names them, holding nothing but the start of a saved
-// line, not locked by a save in progress, not changed within the last
-// minute. Anything else in the folder is kept, whatever its name.
-void RemoveLeftovers(const std::string& target) {
+// line, not locked by a save in progress, not changed within the minute
+// before `now` (seconds since 1970) nor after it. Anything else in the
+// folder is kept, whatever its name.
+void RemoveLeftovers(const std::string& target, long long now) {
     const std::string base = BaseName(target);
     DIR* dir = ::opendir(Folder(target).c_str());
     if (dir == nullptr) return;
-    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         if (!IsTemporaryName(entry->d_name, base)) continue;
         // Opened and removed relative to the folder opened above, whatever
@@ -172,7 +172,8 @@ void RemoveLeftovers(const std::string& target) {
         if (fd < 0) continue;
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            now - st.st_mtime >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && HoldsASavedLine(fd, st)) {
+            now - static_cast<long long>(st.st_mtime) >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            HoldsASavedLine(fd, st)) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }
         ::close(fd);
@@ -214,7 +215,9 @@ std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
     return base + "/velmira/Velmira.txt";
 }
 
-PosixSavedInputsFile::Calls PosixSavedInputsFile::SystemCalls() { return Calls{::write, ::fsync, ::rename}; }
+PosixSavedInputsFile::Calls PosixSavedInputsFile::SystemCalls() {
+    return Calls{::write, ::fsync, ::rename, ReadSystemClock};
+}
 
 PosixSavedInputsFile::PosixSavedInputsFile(std::string path, Calls calls) : path_(std::move(path)), calls_(calls) {}
 
@@ -276,11 +279,12 @@ std::optional<FileFault> PosixSavedInputsFile::Replace(std::string_view bytes) {
     if (file.exists && S_ISDIR(file.status.st_mode)) return SystemFault(EISDIR);
     if (file.exists && !S_ISREG(file.status.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0};
 
-    RemoveLeftovers(file.path);
+    const ClockReading now = calls_.readClock();
+    RemoveLeftovers(file.path, now.seconds);
     // A new file gets 0666 less the umask, as any program's new file; an
     // existing one keeps its owner and permissions.
     std::string temporary;
-    const int fd = CreateTemporary(file.path, file.exists ? 0600 : 0666, temporary);
+    const int fd = CreateTemporary(file.path, file.exists ? 0600 : 0666, now, temporary);
     if (fd < 0) return SystemFault(errno);
     if (file.exists) TakeOwnerAndMode(fd, file.status);
 

@@ -23,6 +23,7 @@
 #include <sys/types.h>
 
 #include "app/SavedInputs.h"
+#include "platform/SystemClock.h"
 
 namespace velmira {
 
@@ -34,11 +35,14 @@ std::string SavedInputsPath(const char* xdgConfigHome, const char* home);
 class PosixSavedInputsFile : public SavedInputsFile {
 public:
     // The system calls that can fail during a save, replaceable so that
-    // tests can make each of them fail.
+    // tests can make each of them fail; and the clock, the program's one,
+    // that judges the age of a leftover temporary file, replaceable so that
+    // tests can hand the time in.
     struct Calls {
         ssize_t (*write)(int fd, const void* data, size_t size);
         int (*fsync)(int fd);
         int (*rename)(const char* from, const char* to);
+        ClockReading (*readClock)() = ReadSystemClock;
     };
     static Calls SystemCalls();
 

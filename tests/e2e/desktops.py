@@ -27,12 +27,16 @@ background), and the backdrop's teal (0, 128, 128) on no more than the screen
 outside the main window; "ESCI" must end the program with status 0. On X the keys typed after the start must
 reach Text1, and both windows must ask for no taskbar button
 (_NET_WM_STATE_SKIP_TASKBAR, read with xprop). Under a window manager and
-under kwin and mutter, three clicks on the backdrop must each leave the main
-window in front. Under openbox a minimised main window must come back on a click
+under kwin, mutter and sway, three clicks on the backdrop (the last a double
+click) must each leave the main window in front. Under kwin and mutter a
+digit typed after each click must land in Text1 (read back through AT-SPI):
+the main window has the keyboard; under kwin it must be the active window
+and no window may demand attention (kwin's scripting tells). Under sway no
+window or workspace may be marked urgent after any click. Under openbox a minimised main window must come back on a click
 on the backdrop, and closing the backdrop while the main window is minimised
 must end the program. Weston has no input devices here: its "ESCI" is pressed
 through the accessibility interface (AT-SPI), as a screen reader would; the
-nested compositors take the clicks of Xvfb, and their program is ended by
+nested compositors take the clicks and keys of Xvfb, and their program is ended by
 a signal once the clicks are checked.
 
 Under each dark theme the captions and values must be dark on light: in the
@@ -342,12 +346,17 @@ def backdrop_spot(desktop):
     return desktop.screen[0] - 10, desktop.screen[1] // 2
 
 
-def check_clicks_on_backdrop(desktop, shots, area=WINDOW_AREA, clicks=3):
+def check_clicks_on_backdrop(desktop, shots, area=WINDOW_AREA, clicks=3, after=None):
+    """Clicks on the backdrop, the last one a double click: after each the
+    main window must be in front, and after(n) must pass."""
     for n in range(1, clicks + 1):
         x, y = backdrop_spot(desktop)
-        desktop.xdotool("mousemove", str(x), str(y), "click", "1")
+        repeat = ["--repeat", "2", "--delay", "80"] if n == clicks else []
+        desktop.xdotool("mousemove", str(x), str(y), "click", *repeat, "1")
         time.sleep(0.5)  # the window manager restacks, the program raises its window
         check_in_front(desktop, "%s-click%d" % (desktop.kind, n), shots, area)
+        if after:
+            after(n)
 
 
 def check_no_taskbar_button(desktop, app):
@@ -600,8 +609,10 @@ def check_backdrop_closed(desktop, binary, shots):
 
 
 def on_nested(desktop, binary, shots):
-    """kwin or mutter in a window on Xvfb: the clicks of Xvfb reach the compositor."""
-    app = Velmira(desktop, binary)
+    """kwin, mutter or sway in a window on Xvfb: the clicks and keys of Xvfb reach the compositor."""
+    # Text1 is read back through AT-SPI, on the session bus of kwin and mutter.
+    reads_text = desktop.kind in ("kwin", "mutter")
+    app = Velmira(desktop, binary, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"} if reads_text else None)
 
     def shown():
         app.check_running()
@@ -610,28 +621,112 @@ def on_nested(desktop, binary, shots):
     wait_for("the main window on the screen", shown, timeout=20, interval=0.3)
     time.sleep(0.5)
     check_in_front(desktop, desktop.kind, shots)
-    check_clicks_on_backdrop(desktop, shots)
     if desktop.kind == "sway":
+        check_clicks_on_backdrop(desktop, shots, after=lambda n: check_no_urgent_mark(desktop, n))
         check_sway_titles(desktop)
+    else:
+        text1 = Text1(desktop, app)
+        check_clicks_on_backdrop(desktop, shots, after=lambda n: check_keys_after_click(desktop, text1, n))
     app.check_running()
     app.stop()
 
 
-def check_sway_titles(desktop):
-    """sway draws a title bar on the backdrop: it reads the program's name."""
+class Text1:
+    """The main window's Text1 as AT-SPI shows it."""
+
+    def __init__(self, desktop, app):
+        access = Accessibility(desktop.env)
+
+        def found():
+            app.check_running()
+            return access.find("text", TEXT1_NAME)
+        self.node = wait_for("Text1 through AT-SPI", found, timeout=20, interval=0.2)
+        self.access = access
+
+    def text(self):
+        return self.access.text(self.node)
+
+
+TEXT1_NAME = "Latitudine in gradi (+ nord, - sud)"
+
+
+def check_keys_after_click(desktop, text1, n):
+    """After the nth click on the backdrop the keyboard is the main window's:
+    the digit typed then lands in Text1, which holds the digits of the
+    clicks before it (typed keys go nowhere where the backdrop keeps the
+    keyboard). Under kwin the main window is the active one and no window
+    demands attention."""
+    desktop.xdotool("type", "--delay", "30", str(n))
+    wanted = "".join(str(i) for i in range(1, n + 1))
+    try:
+        wait_for("the keys typed after click %d in Text1" % n, lambda: text1.text() == wanted, timeout=5)
+    except Failure:
+        raise Failure("after click %d on the backdrop, Text1 holds %r, not %r: the keys typed went elsewhere"
+                      % (n, text1.text(), wanted))
+    print("%s-click%d: Text1 holds %r" % (desktop.kind, n, wanted))
+    if desktop.kind == "kwin":
+        windows = kwin_windows(desktop, "click%d" % n)
+        print("%s-click%d: kwin's windows (caption, active, demands attention): %r" % (desktop.kind, n, windows))
+        check((TITLE, True, False) in windows, "after click %d the main window is not active: %r" % (n, windows))
+        check(not any(attention for _, _, attention in windows),
+              "after click %d a window demands attention: %r" % (n, windows))
+
+
+def kwin_windows(desktop, label):
+    """Each window of kwin as its scripting tells it: caption, whether
+    active, whether demanding attention (what kwin marks on a refused
+    activation)."""
+    import dbus  # python3-dbus
+    tag = "velmira-%s" % label
+    script = os.path.join(desktop.root, tag + ".js")
+    with open(script, "w") as f:
+        f.write("workspace.clientList().forEach(function (w) {\n"
+                "    print('%s|' + w.caption + '|' + w.active + '|' + w.demandsAttention);\n"
+                "});\nprint('%s|end');\n" % (tag, tag))
+    bus = dbus.bus.BusConnection(desktop.env["DBUS_SESSION_BUS_ADDRESS"])
+    scripting = bus.get_object("org.kde.KWin", "/Scripting")
+    scripting.loadScript(script, tag, dbus_interface="org.kde.kwin.Scripting", signature="ss")
+    scripting.start(dbus_interface="org.kde.kwin.Scripting")
+
+    def printed():
+        with open(os.path.join(desktop.root, "kwin.log"), "rb") as f:
+            lines = [line.decode(errors="replace").strip() for line in f if (tag + "|").encode() in line]
+        fields = [line.split("js: ", 1)[-1].split("|")[1:] for line in lines]
+        return fields if ["end"] in fields else None
+    fields = wait_for("kwin's script " + tag, printed)
+    bus.close()
+    return [(caption, active == "true", attention == "true") for caption, active, attention in fields[:-1]]
+
+
+def sway_tree(desktop):
+    """sway's tree of containers, as swaymsg gives it."""
     sockets = [n for n in os.listdir(desktop.runtime) if n.startswith("sway-ipc.")]
     check(sockets, "sway made no IPC socket")
     env = dict(desktop.env, SWAYSOCK=os.path.join(desktop.runtime, sockets[0]))
     tree = subprocess.run(desktop.as_user + ["swaymsg", "-t", "get_tree", "--raw"], env=env, capture_output=True,
                           text=True, timeout=20).stdout
-    names = set()
+    return json.loads(tree)
 
-    def walk(node):
-        if node.get("pid"):
-            names.add(node.get("name"))
-        for child in node.get("nodes", []) + node.get("floating_nodes", []):
-            walk(child)
-    walk(json.loads(tree))
+
+def sway_nodes(node):
+    """Every container of sway's tree, depth first."""
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from sway_nodes(child)
+
+
+def check_no_urgent_mark(desktop, n):
+    """sway marks a window urgent (a red title bar, its workspace urgent)
+    when a program asks for its activation: after a click on the backdrop
+    nothing is marked."""
+    urgent = [(node.get("type"), node.get("name")) for node in sway_nodes(sway_tree(desktop)) if node.get("urgent")]
+    check(not urgent, "after click %d on the backdrop sway marks urgent: %r" % (n, urgent))
+    print("%s-click%d: nothing marked urgent" % (desktop.kind, n))
+
+
+def check_sway_titles(desktop):
+    """sway draws a title bar on the backdrop: it reads the program's name."""
+    names = {node.get("name") for node in sway_nodes(sway_tree(desktop)) if node.get("pid")}
     print("sway's windows: %s" % sorted(names))
     check(names == {"Velmira", TITLE}, "sway shows the windows as %r" % sorted(names))
 
@@ -657,16 +752,27 @@ class Accessibility:
     def role(self, node):
         return str(self.bus.get_object(*node).GetRoleName(dbus_interface="org.a11y.atspi.Accessible"))
 
-    def find_button(self, caption):
-        """The first push button whose name starts with its caption, depth first."""
+    def first(self, wanted):
+        """The first node for which wanted(role, name) holds, depth first."""
         stack = self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"))
         while stack:
             node = stack.pop(0)
-            if self.role(node) == "push button" and self.name(node).split(":")[0] == caption:
+            role = self.role(node)
+            if wanted(role, self.name(node)):
                 return node
-            if self.role(node) != "list":  # the 365 days hold no button
+            if role != "list":  # the 365 days hold nothing looked for
                 stack[:0] = self.children(node)
         return None
+
+    def find(self, role, name):
+        return self.first(lambda r, n: r == role and n == name)
+
+    def find_button(self, caption):
+        """The first push button whose name starts with its caption."""
+        return self.first(lambda role, name: role == "push button" and name.split(":")[0] == caption)
+
+    def text(self, node):
+        return str(self.bus.get_object(*node).GetText(0, -1, dbus_interface="org.a11y.atspi.Text"))
 
     def press(self, node):
         self.bus.get_object(*node).DoAction(0, dbus_interface="org.a11y.atspi.Action")

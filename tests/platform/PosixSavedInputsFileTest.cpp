@@ -374,6 +374,33 @@ TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
     EXPECT_EQ(Slurp(root / "sync/notes.txt"), "\"45.5\",\"-2.3\"\r\n");
 }
 
+// A leftover's age is judged by the program's clock, handed in here: it is
+// kept until a whole minute has passed since it last changed, and kept when
+// the clock reads a time before that change.
+TEST_F(PosixFile, ALeftoverGoesOnceAMinuteOldByTheProgramsClock) {
+    struct Case {
+        long long age;  // seconds from the leftover's last change to the clock's reading
+        bool removed;
+    };
+    const Case cases[] = {{59, false}, {60, true}, {86400, true}, {-3600, false}};
+    static long long clockSeconds = 0;
+    PosixSavedInputsFile::Calls calls = PosixSavedInputsFile::SystemCalls();
+    calls.readClock = [] { return ClockReading{clockSeconds, 999999999}; };
+    constexpr long long kChanged = 1700000000;  // 2023-11-14 22:13:20 UTC
+    const fs::path leftover = root / ".Velmira.txt.velmira-tmp-aZ09xY";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.age);
+        Put(leftover, "\"0\"");
+        const timespec changed[2] = {{kChanged, 0}, {kChanged, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, leftover.c_str(), changed, 0), 0);
+        clockSeconds = kChanged + c.age;
+        PosixSavedInputsFile file((root / "Velmira.txt").string(), calls);
+        EXPECT_EQ(SaveFailure(file), "");
+        EXPECT_EQ(fs::exists(leftover), !c.removed);
+        EXPECT_EQ(Slurp(root / "Velmira.txt"), "\"45.5\",\"-2.3\"\r\n");
+    }
+}
+
 // A save's temporary file is hidden and named for the program, beside the
 // file it replaces, also when that file's name is as long as a name may be.
 TEST_F(PosixFile, ASavesTemporaryFileIsHiddenAndNamedForTheProgram) {
