@@ -1,7 +1,9 @@
 // The time of a vertical dial declining 20 degrees west at 41.9 N with
-// every family of lines, 1 mm between points, with either model: the whole
-// run of velmira-cli dial, SVG and CSV, in memory. Prints the best of five
-// runs of each; the goal is at most 1 s.
+// every family of lines, 1 mm between points, with either model, and of the
+// church wall of docs/dial.md: the whole run of velmira-cli dial (the lines,
+// the drawing with its labels placed, the bytes of each format), in memory.
+// Prints the best of five runs of each; the goal is at most 1 s, and a run
+// that misses it ends with status 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,27 +33,63 @@ double BestSeconds(const std::vector<std::string_view>& args, std::size_t& bytes
     return best;
 }
 
+void Print(const std::string& what, const std::vector<std::string_view>& args, int& failed) {
+    std::size_t bytes = 0;
+    const double seconds = BestSeconds(args, bytes);
+    if (seconds < 0 || seconds > 1) ++failed;
+    std::printf("%s: %.3f s (best of 5), %zu bytes\n", what.c_str(), seconds, bytes);
+}
+
 }  // namespace
 
 int main() {
-    constexpr std::string_view kEvery = "true,mean,italian,babylonian,temporary,date,horizon,equinoctial,substyle";
+    constexpr std::string_view kEvery = "true,mean,italian,babylonian,temporary,date,horizon,equinoctial,substyle,noon";
     int failed = 0;
     for (const std::string_view model : {"table", "ephemeris"}) {
-        for (const std::string_view format : {"csv", "svg"}) {
+        for (const std::string_view format : {"csv", "svg", "pdf", "dxf", "json"}) {
             std::vector<std::string_view> args{"dial",     "--lat",       "41.9",          "--lon",    "12.48",
                                                "--tz",     "Europe/Rome", "--declination", "20",       "--inclination",
                                                "90",       "--style",     "100",           "--width",  "600",
                                                "--height", "400",         "--lines",       kEvery,     "--hour-step",
                                                "15",       "--model",     model,           "--format", format};
             if (model == "ephemeris") args.insert(args.end(), {"--year", "2026"});
-            std::size_t bytes = 0;
-            const double seconds = BestSeconds(args, bytes);
-            if (seconds < 0) ++failed;
-            std::printf(
-                "dial, vertical declining 20 W at 41.9 N, every family, 600 x 400 mm, --model %-9s --format %s: "
-                "%.3f s (best of 5), %zu bytes\n",
-                std::string(model).c_str(), std::string(format).c_str(), seconds, bytes);
+            Print("dial, vertical declining 20 W at 41.9 N, every family, 600 x 400 mm, --model " + std::string(model) +
+                      " --format " + std::string(format),
+                  args, failed);
         }
+    }
+    // The church wall of docs/dial.md: 2 x 1.5 m in Turin, declining 35 E,
+    // on 32 sheets of A3.
+    for (const std::string_view format : {"pdf", "json"}) {
+        const std::vector<std::string_view> args{"dial",
+                                                 "--lat",
+                                                 "45.07",
+                                                 "--lon",
+                                                 "7.69",
+                                                 "--tz",
+                                                 "Europe/Rome",
+                                                 "--declination",
+                                                 "-35",
+                                                 "--inclination",
+                                                 "90",
+                                                 "--style",
+                                                 "300",
+                                                 "--width",
+                                                 "2000",
+                                                 "--height",
+                                                 "1500",
+                                                 "--foot-x",
+                                                 "850",
+                                                 "--foot-y",
+                                                 "1420",
+                                                 "--lines",
+                                                 "true,italian,babylonian,date,horizon,substyle",
+                                                 "--paper",
+                                                 "A3",
+                                                 "--format",
+                                                 format};
+        Print("dial, a church wall of 2 x 1.5 m in Turin declining 35 E, on A3, --format " + std::string(format), args,
+              failed);
     }
     return failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 # The Debian package: velmira_<version>-<revision>_<arch>.deb, its library
 # dependencies found by dpkg-shlibdeps from the installed programs (cairo's
-# package among them, for velmira-cli's dials).
+# package and dxflib's among them, for velmira-cli's dials).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window system's plugins are only recommended by Qt's own packages, but
 # without them the program cannot open a window. The form is laid out for
-# "Times New Roman", drawn with its metric twin Liberation Serif.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# "Times New Roman", drawn with its metric twin Liberation Serif; the dials'
+# labels are measured in DejaVu Sans, which their PDF is drawn with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The extended description of the control file (CPack indents it and puts
 # the summary above it).

@@ -8,14 +8,21 @@ that the files of a folder include one another without a cycle.
   options           standard C++ only (the command lines' grammar)
   timezone          POSIX files only (the zone reader: the zone files and tzdata.zi)
   dial              core, ephemeris (sundial geometry; values in, values out)
+  drawing           dial, core; standard C++ only (the drawing of a dial as
+                    one model: lines, labels, title block, template, sheets)
+  formats           drawing, dial; cairo, dxflib (the drawing written as SVG,
+                    PDF, DXF, JSON, CSV, in memory)
+  design            formats, drawing, dial, core, ephemeris, options; standard
+                    C++ only (a dial's options and request, and its drawing)
   app               core, options; standard C++ only
   platform          app, core, options, timezone; POSIX (the saved inputs file,
                     the clock)
   precise           app, core, ephemeris, timezone (the precise model's side
                     of the window on it, and its captions, which cli shares)
-  gui               platform, precise, timezone, app, core, options; Qt
-  cli               platform, precise, timezone, app, dial, core, ephemeris,
-                    options; cairo
+  gui               platform, precise, timezone, app, design, formats, drawing,
+                    dial, core, options; Qt
+  cli               platform, precise, timezone, app, design, formats, drawing,
+                    dial, core, ephemeris, options
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
 
 A file may include its own folder and the folders below it; core, options
@@ -30,8 +37,8 @@ import os
 import re
 import sys
 
-RANK = {"core": 0, "ephemeris": 0, "options": 0, "timezone": 0, "dial": 1, "app": 1, "platform": 2, "precise": 2,
-        "gui": 3, "cli": 3, "testing": 4}
+RANK = {"core": 0, "ephemeris": 0, "options": 0, "timezone": 0, "dial": 1, "app": 1, "drawing": 2, "platform": 2,
+        "precise": 2, "formats": 3, "design": 4, "gui": 5, "cli": 5, "testing": 6}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
@@ -39,18 +46,23 @@ ALLOWED = {
     "options": set(),
     "timezone": set(),
     "dial": {"core", "ephemeris"},
+    "drawing": {"dial", "core"},
+    "formats": {"drawing", "dial"},
+    "design": {"formats", "drawing", "dial", "core", "ephemeris", "options"},
     "app": {"core", "options"},
     "platform": {"app", "core", "options", "timezone"},
     "precise": {"app", "core", "ephemeris", "timezone"},
-    "gui": {"platform", "precise", "timezone", "app", "core", "options"},
-    "cli": {"platform", "precise", "timezone", "app", "dial", "core", "ephemeris", "options"},
+    "gui": {"platform", "precise", "timezone", "app", "design", "formats", "drawing", "dial", "core", "options"},
+    "cli": {"platform", "precise", "timezone", "app", "design", "formats", "drawing", "dial", "core", "ephemeris",
+            "options"},
     "testing": {"app", "core"},
 }
 # The folders whose units include one another without a cycle.
-ACYCLIC = {"core", "ephemeris", "options", "timezone", "platform", "precise", "cli"}
+ACYCLIC = {"core", "ephemeris", "options", "timezone", "dial", "drawing", "formats", "design", "platform", "precise",
+           "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
-STANDARD_ONLY = {"core", "options", "app"}
+STANDARD_ONLY = {"core", "options", "app", "drawing", "design"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

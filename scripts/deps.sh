@@ -7,9 +7,9 @@
 set -euo pipefail
 
 declare -A groups=(
-  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb1-dev libwayland-dev wayland-protocols fonts-liberation liberfa-dev tzdata libcairo2-dev"
+  [build]="cmake ninja-build g++ pkgconf qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libxcb1-dev libwayland-dev wayland-protocols fonts-liberation liberfa-dev tzdata libcairo2-dev libdxflib-dev fonts-dejavu-core"
   [gui]="xvfb xauth xdotool imagemagick"
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi poppler-utils python3-ephem faketime"
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick python3 publicsuffix clang-format clang-tidy dbus at-spi2-core python3-pyatspi poppler-utils python3-ephem python3-ezdxf faketime"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="desktop-file-utils appstream dpkg-dev file lintian devscripts man-db publicsuffix"
   [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"
@@ -17,7 +17,7 @@ declare -A groups=(
   [bench]="time hdate python3 python3-ephem valgrind"
   [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox xfwm4 icewm fluxbox weston kwin-wayland mutter sway qt6-wayland dbus at-spi2-core python3 python3-dbus adwaita-qt6 qt6-gtk-platformtheme fonts-dejavu-core libgl1-mesa-dri libegl-mesa0"
   [newmachine]="debootstrap"
-  [docs]="librsvg2-bin"
+  [docs]="librsvg2-bin poppler-utils"
 )
 
 wanted=()

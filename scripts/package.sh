@@ -134,8 +134,10 @@ deb=$out/velmira_${version}-${revision}_${arch}.deb
 [[ $(dpkg-deb -f "$deb" Version) == "$version-$revision" ]] || fail "package version is not $version-$revision"
 depends=$(dpkg-deb -f "$deb" Depends)
 # fonts-liberation: the face the form is laid out for, not merely recommended.
-# libcairo2: for velmira-cli's SVG and PDF dials.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcairo2 fonts-liberation; do
+# libcairo2 and libdxflib3: for velmira-cli's PDF and DXF dials; fonts-dejavu-core,
+# the font their labels are measured in.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libcairo2 libdxflib3 fonts-liberation \
+  fonts-dejavu-core; do
   [[ "$depends" == *"$library"* ]] || fail "Depends does not name $library: $depends"
 done
 echo "$deb"

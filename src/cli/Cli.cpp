@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "cli/Dial.h"
+#include "design/DialOptions.h"
 #include "cli/Options.h"
 #include "cli/Precise.h"
 #include "cli/TableModel.h"
@@ -14,7 +15,7 @@
 
 namespace velmira::cli {
 
-std::string HelpText() { return TableHelpText() + DialHelpSummary(); }
+std::string HelpText() { return TableHelpText() + design::DialHelpSummary(); }
 
 std::string VersionText() { return std::string(kProgram) + " " + VELMIRA_VERSION + "\n"; }
 

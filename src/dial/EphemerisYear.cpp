@@ -92,23 +92,36 @@ std::vector<DayLine> ZodiacLines(const Samples& s, const SunYear& year, const ep
     return lines;
 }
 
-std::vector<DayLine> MonthLines(const SunYear& year, const ephemeris::JulianDate& start, double longitudeDiff) {
-    std::vector<DayLine> lines;
-    int first = 0;
+// The day line of a day of the year (0 for 1 January) at its transit:
+// local true noon in the zone's mean time.
+DayLine TransitLine(const SunYear& year, const ephemeris::JulianDate& start, double longitudeDiff, int day) {
+    double noon = day + (12 - longitudeDiff / 15) / 24;
+    noon += year.At(noon).EquationOfTime / 1440;
+    return {DateText(start, day), year.At(noon).Declination};
+}
+
+std::vector<DayLine> DayLines(const SunYear& year, const ephemeris::JulianDate& start, double longitudeDiff,
+                              DateSet dates, const std::vector<MonthDay>& chosen) {
     const int leap = year.Days() > 365 ? 1 : 0;
     const int lengths[12] = {31, 28 + leap, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int month = 0; month < 12; first += lengths[month], ++month) {
-        // The transit: local true noon in the zone's mean time.
-        double noon = first + (12 - longitudeDiff / 15) / 24;
-        noon += year.At(noon).EquationOfTime / 1440;
-        lines.push_back({DateText(start, first), year.At(noon).Declination});
+    const auto dayOfYear = [&lengths](MonthDay d) {
+        int day = d.Day - 1;
+        for (int month = 1; month < d.Month; ++month) day += lengths[month - 1];
+        return day;
+    };
+    std::vector<DayLine> lines;
+    if (dates == DateSet::Chosen) {
+        for (const MonthDay d : chosen) lines.push_back(TransitLine(year, start, longitudeDiff, dayOfYear(d)));
+    } else {
+        for (int month = 1; month <= 12; ++month)
+            lines.push_back(TransitLine(year, start, longitudeDiff, dayOfYear({month, 1})));
     }
     return lines;
 }
 
 }  // namespace
 
-std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates) {
+std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates, const std::vector<MonthDay>& chosen) {
     const std::optional<ephemeris::JulianDate> midnight = ephemeris::JulianFromCivil(NewYear(place.Year), 0);
     const std::optional<ephemeris::JulianDate> next = ephemeris::JulianFromCivil(NewYear(place.Year + 1), 0);
     if (!midnight || !next) return std::nullopt;
@@ -120,8 +133,8 @@ std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates)
     SunYear year(s->values, -kBefore, 1, 0, SunYear::Between::Cubic);
     year.SetDays(days);
     const double longitudeDiff = place.Longitude - place.StandardOffsetSeconds / 240;
-    year.Lines =
-        dates == DateSet::Zodiac ? ZodiacLines(*s, year, *midnight) : MonthLines(year, *midnight, longitudeDiff);
+    year.Lines = dates == DateSet::Zodiac ? ZodiacLines(*s, year, *midnight)
+                                          : DayLines(year, *midnight, longitudeDiff, dates, chosen);
     return year;
 }
 

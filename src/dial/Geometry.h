@@ -29,6 +29,12 @@ struct PlanePoint {
     double Y = 0;  // mm up the line of greatest slope
 };
 
+// The plate the dial is drawn on, and where the style's foot stands on it.
+struct Plate {
+    double Width = 0, Height = 0;  // mm
+    double FootX = 0, FootY = 0;   // the foot of the style, mm from the lower left corner
+};
+
 // Given the hour angle H (degrees, west or afternoon positive, 0 at true
 // noon), the sun's declination and the latitude, returns the unit vector
 // toward the sun in the horizon frame (the standard rotation from the

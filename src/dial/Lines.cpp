@@ -26,6 +26,23 @@ struct Grid {
 
 using PointAt = std::function<PlanePoint(double)>;
 
+// Consecutive points that are one point at the outputs' micrometres are
+// kept once; the last point of the line stays, on its cut.
+void DropRepeats(std::vector<PlanePoint>& points) {
+    const auto same = [](PlanePoint a, PlanePoint b) {
+        return Micrometres(a.X) == Micrometres(b.X) && Micrometres(a.Y) == Micrometres(b.Y);
+    };
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (!same(points[kept], points[k])) {
+            points[++kept] = points[k];
+        } else if (k + 1 == points.size()) {
+            points[kept] = points[k];
+        }
+    }
+    if (!points.empty()) points.resize(kept + 1);
+}
+
 double Length(const std::vector<PlanePoint>& points) {
     double length = 0;
     for (std::size_t k = 1; k < points.size(); ++k) {
@@ -108,13 +125,19 @@ private:
             case Family::True: return TrueHours();
             case Family::Mean: return MeanHours();
             case Family::Italian:
-                for (int k = 1; k <= 23; ++k) FromCrossing(family, k, Crossings(true), (15.0 * k - 360) * kRad);
+                for (int k = 1; k <= 23; ++k) {
+                    if (Chosen(k)) FromCrossing(family, k, Crossings(true), (15.0 * k - 360) * kRad);
+                }
                 return;
             case Family::Babylonian:
-                for (int k = 1; k <= 23; ++k) FromCrossing(family, k, Crossings(false), 15.0 * k * kRad);
+                for (int k = 1; k <= 23; ++k) {
+                    if (Chosen(k)) FromCrossing(family, k, Crossings(false), 15.0 * k * kRad);
+                }
                 return;
             case Family::Temporary:
-                for (int k = 0; k <= 12; ++k) TemporaryHour(k);
+                for (int k = 0; k <= 12; ++k) {
+                    if (Chosen(k)) TemporaryHour(k);
+                }
                 return;
             case Family::Date:
                 for (const DayLine& line : year_.Lines) DayCurve(family, line.Label, line.Declination);
@@ -122,8 +145,12 @@ private:
             case Family::Horizon: return HorizonLine();
             case Family::Equinoctial: return DayCurve(family, "equinoziale", 0);
             case Family::Substyle: return SubstyleLine();
+            case Family::Noon: return NoonMark();
         }
     }
+
+    // Whether an hour line is among those asked for (--hours).
+    bool Chosen(double hour) const { return hour >= r_.HourFrom && hour <= r_.HourTo; }
 
     // The shadow of a sun in `sun`'s direction, kept on the plate. Every
     // lit direction is in front of the plane (Lit.h) and casts its shadow
@@ -139,7 +166,8 @@ private:
                 Grid grid) {
         for (const Span& span : spans) {
             DialLine line{family, label, Tracer(at, r_.Spacing).Trace(span, grid)};
-            if (Length(line.Points) >= kShortest) out_.push_back(std::move(line));
+            DropRepeats(line.Points);
+            if (line.Points.size() >= 2 && Length(line.Points) >= kShortest) out_.push_back(std::move(line));
         }
     }
 
@@ -157,6 +185,7 @@ private:
     void TrueHours() {
         const double d = maxDeclination_ * kRad;
         for (int m = 0; m < 24 * 60; m += r_.HourMinutes) {
+            if (!Chosen(m / 60.0)) continue;
             std::string label = std::to_string(m / 60);
             if (m % 60 != 0) {
                 label += ':';
@@ -248,16 +277,53 @@ private:
         const auto start = [this](int t) { return year_.Repeats() ? year_.FirstSample() - t / 24.0 : 0.0; };
         // The sun turns by its declination's change and, on the hour
         // circle, by a quarter of a degree a minute of the equation of time.
-        const double speed = kRad * std::hypot(year_.MaxDeclinationRate(), 0.25 * year_.MaxEquationRate());
         for (int t = 0; t < 24; ++t) {
-            const std::function<Vec3(double)> sun = [this, t](double day) {
-                const SunValues v = year_.At(day + t / 24.0);
-                const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
-                return SunDirection(h, v.Declination, r_.Latitude);
-            };
-            OnCurve(Family::Mean, std::to_string(t), sun, speed, {start(t), start(t) + year_.Days()}, {start(t), 1},
-                    sunUp_);
+            if (!Chosen(t)) continue;
+            OnCurve(Family::Mean, std::to_string(t), MeanSun(t), MeanSpeed(), {start(t), start(t) + year_.Days()},
+                    {start(t), 1}, sunUp_);
         }
+    }
+
+    // The sun at the hour t of the zone's mean time, by the day of the year.
+    std::function<Vec3(double)> MeanSun(int t) const {
+        return [this, t](double day) {
+            const SunValues v = year_.At(day + t / 24.0);
+            const double h = (t + r_.LongitudeDiff / 15 - v.EquationOfTime / 60 - 12) * 15;
+            return SunDirection(h, v.Declination, r_.Latitude);
+        };
+    }
+
+    // The sun turns by its declination's change and, on the hour circle, by
+    // a quarter of a degree a minute of the equation of time.
+    double MeanSpeed() const { return kRad * std::hypot(year_.MaxDeclinationRate(), 0.25 * year_.MaxEquationRate()); }
+
+    // The noon mark: the noon line, and the analemma of the zone's mean noon
+    // in two halves, from the day of the least declination (the winter
+    // solstice) to that of the greatest (the summer one), and on to the
+    // least again, as designers draw them apart.
+    void NoonMark() {
+        const double d = maxDeclination_ * kRad;
+        OnCircle(Family::Noon, kNoonLine, HourCircle(0), {-d, d}, {-d, d / 24}, sunUp_);
+        const double start = year_.Repeats() ? year_.FirstSample() - 0.5 : 0.0, days = year_.Days();
+        double least = start, most = start;
+        for (double day = start; day < start + days; day += 1) {
+            const double declination = year_.At(day + 0.5).Declination;
+            if (declination < year_.At(least + 0.5).Declination) least = day;
+            if (declination > year_.At(most + 0.5).Declination) most = day;
+        }
+        const std::function<Vec3(double)> sun = MeanSun(12);
+        const auto half = [&](const char* label, double from, double to) {
+            if (to <= from) to += days;
+            // A year that does not repeat ends where it ends: the half that
+            // runs across 1 January is its two ends.
+            if (year_.Repeats() || to <= start + days) {
+                return OnCurve(Family::Noon, label, sun, MeanSpeed(), {from, to}, {from, 1}, sunUp_);
+            }
+            OnCurve(Family::Noon, label, sun, MeanSpeed(), {start, to - days}, {start, 1}, sunUp_);
+            OnCurve(Family::Noon, label, sun, MeanSpeed(), {from, start + days}, {from, 1}, sunUp_);
+        };
+        half(kNoonRising, least, most);
+        half(kNoonFalling, most, least);
     }
 
     // The path of the shadow over a day of constant declination d, by the
@@ -316,12 +382,35 @@ private:
 
 const char* FamilyName(Family family) {
     constexpr const char* kNames[kFamilies] = {"true", "mean",    "italian",     "babylonian", "temporary",
-                                               "date", "horizon", "equinoctial", "substyle"};
+                                               "date", "horizon", "equinoctial", "substyle",   "noon"};
     return kNames[static_cast<int>(family)];
 }
 
+std::int64_t Micrometres(double mm) { return std::llround(mm * 1000); }
+
 std::vector<DialLine> DrawDial(const DialRequest& request, const SunYear& year) {
     return Drawing(request, year).Lines();
+}
+
+bool SunReachesPlane(const DialRequest& request, const SunYear& year) {
+    // The day circles of the year's declinations, a quarter of a degree
+    // apart and its two extremes: where one of them is lit above the
+    // horizon and in front of the plane, the sun reaches it.
+    const DialFrame frame(request.Latitude, request.Declination, request.Inclination, request.Style);
+    const EquatorFrame sky(request.Latitude);
+    const std::vector<Vec3> bounds{frame.Normal(), kAboveHorizon};
+    const double most = year.MaxDeclination();
+    const int steps = static_cast<int>(std::ceil(2 * most / 0.25));
+    for (int k = 0; k <= steps; ++k) {
+        const double d = std::min(most, -most + 0.25 * k) * kRad;
+        const Circle day{std::cos(d) * sky.Meridian, std::cos(d) * sky.West, std::sin(d) * sky.Pole};
+        // A span of a millionth of a radian is the sun grazing the plane or
+        // the horizon (a plane facing the ground, lit by no sun above it).
+        for (const Span& span : LitSpans(day, {-kPi, kPi}, bounds)) {
+            if (span.To - span.From > 1e-6) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace velmira::dial

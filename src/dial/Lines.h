@@ -3,6 +3,7 @@
 // origin at the foot of the orthogonal style; see Geometry.h for the
 // frame), cut at the plate's edge and where the sun is below the horizon or
 // behind the plane.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 
 namespace velmira::dial {
 
-enum class Family { True, Mean, Italian, Babylonian, Temporary, Date, Horizon, Equinoctial, Substyle };
-inline constexpr int kFamilies = 9;
+// The families of lines; Noon is the noon mark (the meridiana): the line
+// of true noon with the analemma of the zone's mean noon, in its two halves.
+enum class Family { True, Mean, Italian, Babylonian, Temporary, Date, Horizon, Equinoctial, Substyle, Noon };
+inline constexpr int kFamilies = 10;
 
 // The family's name in the CSV and on the command line.
 const char* FamilyName(Family family);
@@ -21,11 +24,6 @@ const char* FamilyName(Family family);
 enum class SunHorizon {
     Geometric,  // the centre of the sun on the mathematical horizon
     Almanac,    // the upper limb on a horizon lowered by refraction: the centre at -50'
-};
-
-struct Plate {
-    double Width = 0, Height = 0;  // mm
-    double FootX = 0, FootY = 0;   // the foot of the style, mm from the lower left corner
 };
 
 struct DialRequest {
@@ -37,6 +35,9 @@ struct DialRequest {
     Plate Board;
     bool Families[kFamilies] = {};
     int HourMinutes = 60;  // true solar hours every 60, 30 or 15 minutes
+    // The hour lines drawn, of every family that counts hours: those whose
+    // hour (a true hour's with its minutes, 9.5 for 9:30) is within.
+    int HourFrom = 0, HourTo = 24;
     SunHorizon Horizon = SunHorizon::Geometric;
     double Spacing = 1;  // mm, the most between two points of a line
 };
@@ -47,8 +48,22 @@ struct DialLine {
     std::vector<PlanePoint> Points;  // in order along the line
 };
 
+// A length in whole micrometres, the resolution of every output's points:
+// no two consecutive points of a line are the same there.
+std::int64_t Micrometres(double mm);
+
+// The labels of the noon mark's lines: its noon line, and the halves of its
+// analemma from the winter solstice to the summer one and back.
+inline constexpr const char* kNoonLine = "12";
+inline constexpr const char* kNoonRising = "dic-giu";
+inline constexpr const char* kNoonFalling = "giu-dic";
+
 // Every requested line, family by family in the order of Family, each in
 // as many pieces as the cuts leave (a piece is one DialLine).
 std::vector<DialLine> DrawDial(const DialRequest& request, const SunYear& year);
+
+// Whether the sun ever shines on the plane over the year: above the
+// horizon and in front of it, on the plate or not.
+bool SunReachesPlane(const DialRequest& request, const SunYear& year);
 
 }  // namespace velmira::dial

@@ -5,8 +5,6 @@
 #include <limits>
 #include <numbers>
 
-#include "dial/Lines.h"
-
 namespace velmira::dial {
 namespace {
 

@@ -22,8 +22,6 @@ struct Span {
     double From = 0, To = 0;
 };
 
-struct Plate;
-
 // The unit normals w of the plate's four boundaries, s·w >= 0 on the plate.
 std::vector<Vec3> PlateBounds(const DialFrame& frame, const Plate& plate);
 // The horizon's: s·up >= 0.

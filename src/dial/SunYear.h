@@ -10,8 +10,14 @@
 namespace velmira::dial {
 
 // Which day lines: the sun's entry into each sign of the zodiac (the
-// solstices and equinoxes among them), or the first day of each month.
-enum class DateSet { Zodiac, Months };
+// solstices and equinoxes among them), the first day of each month, or
+// days of the designer's choosing.
+enum class DateSet { Zodiac, Months, Chosen };
+
+// A day of the year, by its month (1-12) and its day of the month.
+struct MonthDay {
+    int Month = 1, Day = 1;
+};
 
 struct DayLine {
     std::string Label;   // the date YYYY-MM-DD, the list's label, or a sign

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -35,18 +36,29 @@ std::vector<DayLine> ZodiacLines() {
     return lines;
 }
 
+DayLine RowLine(MonthDay day) {
+    const std::string_view label = DateLabel(day.Month, day.Day);
+    return {std::string(label), FindSolarRow(label).Row->Declination};
+}
+
 std::vector<DayLine> MonthLines() {
     std::vector<DayLine> lines;
-    for (int month = 1; month <= 12; ++month) {
-        const std::string_view label = DateLabel(month, 1);
-        lines.push_back({std::string(label), FindSolarRow(label).Row->Declination});
-    }
+    for (int month = 1; month <= 12; ++month) lines.push_back(RowLine({month, 1}));
     return lines;
 }
 
 }  // namespace
 
-SunYear TableYear(DateSet dates) {
+DayProblem ChosenDayProblem(MonthDay day, int year) {
+    const std::chrono::year_month_day date{std::chrono::year{year == 0 ? 2001 : year},
+                                           std::chrono::month{static_cast<unsigned>(day.Month)},
+                                           std::chrono::day{static_cast<unsigned>(day.Day)}};
+    if (date.ok()) return DayProblem::None;
+    const bool leapDay = day.Month == 2 && day.Day == 29;
+    return leapDay ? DayProblem::NotInYear : DayProblem::NoSuchDay;
+}
+
+SunYear TableYear(DateSet dates, const std::vector<MonthDay>& chosen) {
     std::vector<SunValues> samples;
     samples.reserve(SolarTable.size());
     for (std::size_t d = 0; d < SolarTable.size(); ++d) {
@@ -54,7 +66,11 @@ SunYear TableYear(DateSet dates) {
         samples.push_back({row.Declination, row.EquationOfTime});
     }
     SunYear year(std::move(samples), 0.5, 1, 365, SunYear::Between::Linear);
-    year.Lines = dates == DateSet::Zodiac ? ZodiacLines() : MonthLines();
+    if (dates == DateSet::Chosen) {
+        for (const MonthDay day : chosen) year.Lines.push_back(RowLine(day));
+    } else {
+        year.Lines = dates == DateSet::Zodiac ? ZodiacLines() : MonthLines();
+    }
     return year;
 }
 

@@ -13,8 +13,10 @@ namespace velmira::dial {
 // the window's list ("01-GEN"), or the sun's entry into each sign at the
 // program's obliquity, sin delta = sin eps sin lambda (Meeus, eq. 13.4 with
 // latitude 0), labelled with the signs' Italian names; entries that share a
-// declination share a line ("Ariete/Bilancia").
-SunYear TableYear(DateSet dates);
+// declination share a line ("Ariete/Bilancia"); or the rows of the chosen
+// days, labelled as in the list ("21-GIU"), each of which must be a day of
+// the table (no 29 February: ChosenDayProblem).
+SunYear TableYear(DateSet dates, const std::vector<MonthDay>& chosen = {});
 
 // A place, its zone's standard offset and a year for the ephemeris.
 struct EphemerisPlace {
@@ -28,9 +30,18 @@ struct EphemerisPlace {
 // zone's standard time, with a cubic between them. Day lines: the first of
 // each month at the day's transit, or the entries into the signs, found
 // where the sun's apparent longitude passes each multiple of 30 degrees;
-// labelled YYYY-MM-DD (two dates for two entries of one declination).
-// Nothing for a year outside the ephemeris's calendar.
-std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates);
+// labelled YYYY-MM-DD (two dates for two entries of one declination); or
+// the chosen days at their transit, as the months' first days, each of
+// which must be a day of that year (ChosenDayProblem). Nothing for a year
+// outside the ephemeris's calendar.
+std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates,
+                                     const std::vector<MonthDay>& chosen = {});
+
+// Whether a chosen day can be drawn: a day of the calendar (not 04-31),
+// and not 29 February in the typical year of the table (`year` 0) or in a
+// common year.
+enum class DayProblem { None, NoSuchDay, NotInYear };
+DayProblem ChosenDayProblem(MonthDay day, int year);
 
 // The Italian names of the signs, from Aries (0 degrees) on.
 extern const char* const kSignNames[12];

@@ -62,7 +62,7 @@ struct Declaration {
     Kind kind = Kind::Text;
     std::string_view metavar = {};  // the value's name in the help: "GRADI"
     std::optional<Range> range = {};
-    std::array<std::string_view, 4> words = {};  // for Words; the ones left over empty
+    std::array<std::string_view, 6> words = {};  // for Words; the ones left over empty
     Check check = nullptr;
     // After "NAME: «VALUE»" when the value is not of its kind or is out of
     // its range; when empty, the kind's own words.

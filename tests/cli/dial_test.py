@@ -83,8 +83,13 @@ def goldens(program, source, write):
                 if f.read() != result.stdout:
                     fail("%s.%s differs from %s" % (name, form, path))
     svg = run(program, DIALS["dial_southern"]).stdout.decode()
-    if 'width="160mm" height="120mm" viewBox="0 0 160 120"' not in svg:
-        fail("the SVG's size is not the plate's in millimetres")
+    size = re.search(r'<svg [^>]*width="([\d.]+)mm" height="([\d.]+)mm" viewBox="0 0 ([\d.]+) ([\d.]+)"', svg)
+    plate = re.search(r'<g id="plate"[^>]*>\s*<path d="M([\d.]+) ([\d.]+) L([\d.]+) ([\d.]+) L([\d.]+) ([\d.]+)', svg)
+    if not size or size.group(1) != size.group(3) or size.group(2) != size.group(4):
+        fail("the SVG's size is not in millimetres, one user unit a millimetre")
+    elif not plate or abs(float(plate.group(3)) - float(plate.group(1)) - 160) > 1e-9 or \
+            abs(float(plate.group(2)) - float(plate.group(6)) - 120) > 1e-9:
+        fail("the SVG's plate is not 160 x 120 mm")
 
 
 def narrow_pieces(program):
@@ -125,9 +130,13 @@ def longest_dark_run(pgm, top, bottom):
 
 def pdfs(program):
     with tempfile.TemporaryDirectory() as folder:
-        cases = [("small.pdf", ["--width", "150", "--height", "200"], 1, (210, 297)),
-                 ("tiled.pdf", ["--width", "400", "--height", "300"], 6, (210, 297)),
-                 ("a3.pdf", ["--width", "400", "--height", "300", "--paper", "A3"], 2, (297, 420))]
+        # The plate's sheets (in the orientation that needs fewer: 4 landscape
+        # sheets of A4 for 400 x 300 mm where portrait ones take 6), then the
+        # overview of a tiled plate or the title block's own sheet, then the
+        # template of the style.
+        cases = [("small.pdf", ["--width", "150", "--height", "200"], 3, (210, 297)),
+                 ("tiled.pdf", ["--width", "400", "--height", "300"], 6, (297, 210)),
+                 ("a3.pdf", ["--width", "400", "--height", "300", "--paper", "A3"], 4, (297, 420))]
         for name, plate, pages, paper in cases:
             path = os.path.join(folder, name)
             result = run(program, ["--lat", "45", "--lon-diff", "0", "--format", "pdf"] + plate)

@@ -108,6 +108,9 @@ class OneGrammar(unittest.TestCase):
         tables = ["--lat", "45", "--lon-diff", "0", "--day", "21-GIU"]
         rome = ["--lat", "41.9", "--tz", "Europe/Rome", "--date", "2026-06-21", "--time", "12:00:00"]
         dial = ["dial", "--lat", "45", "--lon-diff", "0", "--lines", "true", "--format", "csv"]
+        # A style of 5 m throws every line off a plate of 400 x 300 mm, which
+        # the dial refuses: a wall of 10 m takes its shadows.
+        wall = dial + ["--width", "10000", "--height", "10000"]
         year = ["dial", "--lat", "41.9", "--lon", "12.48", "--tz", "Europe/Rome", "--model", "ephemeris",
                 "--lines", "date", "--format", "csv"]
         steps = tables + ["--from", "12:00:00", "--to", "12:10:00"]
@@ -128,7 +131,7 @@ class OneGrammar(unittest.TestCase):
             (steps, "--step", "300.0", False),
             (steps, "--step", "0", False),
             (dial, "--style", "40", True),
-            (dial, "--style", "5000", True),
+            (wall, "--style", "5000", True),
             (dial, "--style", "1e2", False),
             (dial, "--style", "inf", False),
             (dial, "--style", "nan", False),

@@ -1,0 +1,162 @@
+#include "design/Design.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dial/Years.h"
+#include "drawing/Build.h"
+#include "drawing/Looks.h"
+
+namespace velmira::design {
+namespace {
+
+bool Has(const std::vector<dial::DialLine>& lines, dial::Family family, std::string_view label) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const dial::DialLine& l) { return l.Of == family && l.Label == label; });
+}
+
+bool HasFamily(const std::vector<dial::DialLine>& lines, dial::Family family) {
+    return std::any_of(lines.begin(), lines.end(), [&](const dial::DialLine& l) { return l.Of == family; });
+}
+
+// The labels of the hours that --hours asks of a family.
+std::vector<std::string> HoursOf(dial::Family family, const dial::DialRequest& r) {
+    std::vector<std::string> labels;
+    const auto whole = [&](int low, int high) {
+        for (int k = std::max(low, r.HourFrom); k <= std::min(high, r.HourTo); ++k) labels.push_back(std::to_string(k));
+    };
+    switch (family) {
+        case dial::Family::True:
+            for (int m = r.HourFrom * 60; m <= r.HourTo * 60 && m < 24 * 60; m += r.HourMinutes) {
+                labels.push_back(std::to_string(m / 60) + (m % 60 ? ":" + std::to_string(m % 60) : ""));
+            }
+            break;
+        case dial::Family::Mean: whole(0, 23); break;
+        case dial::Family::Italian:
+        case dial::Family::Babylonian: whole(1, 23); break;
+        case dial::Family::Temporary: whole(0, 12); break;
+        default: break;
+    }
+    return labels;
+}
+
+// The chosen lines that have no piece on the plate: a family of --lines
+// with none at all (the default families say nothing: a horizontal dial has
+// no horizon), and each hour of --hours and each day of --dates without one.
+std::vector<std::string> Missing(const DialOptions& o, const dial::DialRequest& r, const dial::SunYear& sun,
+                                 const std::vector<dial::DialLine>& lines) {
+    std::vector<std::string> missing;
+    for (int f = 0; f < dial::kFamilies; ++f) {
+        if (!r.Families[f]) continue;
+        const auto family = static_cast<dial::Family>(f);
+        const std::string name = dial::FamilyName(family);
+        if (!HasFamily(lines, family)) {
+            if (o.linesChosen) missing.push_back(name);
+            continue;
+        }
+        if (o.hoursChosen) {
+            for (const std::string& label : HoursOf(family, r)) {
+                if (!Has(lines, family, label)) missing.push_back(name + " " + label);
+            }
+        }
+        if (family == dial::Family::Date && o.dates == dial::DateSet::Chosen) {
+            for (const dial::DayLine& day : sun.Lines) {
+                if (!Has(lines, family, day.Label)) missing.push_back(name + " " + day.Label);
+            }
+        }
+    }
+    return missing;
+}
+
+// Whether a line of the sun falls on the plate (the substyle and the
+// horizon are the plane's own), or some line when only those are asked for.
+bool DrawsTheSun(const dial::DialRequest& r, const std::vector<dial::DialLine>& lines) {
+    const auto ofTheSun = [](dial::Family f) { return f != dial::Family::Substyle && f != dial::Family::Horizon; };
+    bool asked = false;
+    for (int f = 0; f < dial::kFamilies; ++f)
+        asked = asked || (r.Families[f] && ofTheSun(static_cast<dial::Family>(f)));
+    if (!asked) return !lines.empty();
+    return std::any_of(lines.begin(), lines.end(), [&](const dial::DialLine& l) { return ofTheSun(l.Of); });
+}
+
+// Why no line falls on the plate: the sun never reaches the plane, or the
+// plate and the foot leave every line off it.
+std::string NothingDrawn(const dial::DialRequest& r, const dial::SunYear& sun) {
+    using drawing::Given;
+    if (!dial::SunReachesPlane(r, sun)) {
+        return "il Sole non raggiunge mai il piano: a latitudine " + Given(r.Latitude) + "° un piano di declinazione " +
+               Given(r.Declination) + "° e inclinazione " + Given(r.Inclination) + "° resta in ombra tutto l'anno";
+    }
+    return "nessuna delle linee scelte cade sulla lastra di " + Given(r.Board.Width) + " × " + Given(r.Board.Height) +
+           " mm con il piede dello stilo a x " + drawing::Figure(r.Board.FootX, 1) + ", y " +
+           drawing::Figure(r.Board.FootY, 1) + " mm dall'angolo in basso a sinistra: spostare il piede (--foot-x, " +
+           "--foot-y) o allargare la lastra";
+}
+
+std::optional<std::string> DayProblem(const DialOptions& o, int year) {
+    if (o.dates != dial::DateSet::Chosen) return std::nullopt;
+    for (const dial::MonthDay d : o.chosenDays) {
+        if (dial::ChosenDayProblem(d, o.ephemeris ? year : 0) == dial::DayProblem::None) continue;
+        if (!o.ephemeris) {
+            return "--dates: il 29 febbraio non è nell'anno tipico della tabella: sceglierlo con --model ephemeris "
+                   "in un anno bisestile";
+        }
+        return "--dates: il 29 febbraio non è nel " + std::to_string(year) + ", che non è bisestile";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+dial::Plate PlateOf(const DialOptions& o) {
+    dial::Plate b;
+    b.Width = o.width.value_or(400);
+    b.Height = o.height.value_or(300);
+    const double latitude = o.latitude.value_or(0);
+    const dial::DialFrame frame(latitude, o.request.Declination, o.request.Inclination, o.request.Style);
+    const std::optional<dial::PlanePoint> noon = frame.Shadow(dial::SunDirection(0, 0, latitude));
+    const double x = noon ? std::clamp(b.Width / 2 - noon->X, 0.0, b.Width) : b.Width / 2;
+    const double y = noon ? std::clamp(b.Height / 2 - noon->Y, 0.0, b.Height) : b.Height / 2;
+    b.FootX = o.footX.value_or(x);
+    b.FootY = o.footY.value_or(y);
+    return b;
+}
+
+Designed DesignDial(const DialOptions& o, const DialPlace& place) {
+    Designed result;
+    dial::DialRequest r = o.request;
+    r.Latitude = o.latitude.value_or(0);
+    r.LongitudeDiff = place.LongitudeDiff;
+    r.Board = PlateOf(o);
+    if (const std::optional<std::string> problem = DayProblem(o, place.Year)) {
+        result.outcome = Designed::Outcome::Refused;
+        result.message = *problem;
+        return result;
+    }
+    std::optional<dial::SunYear> sun;
+    if (o.ephemeris) {
+        sun = dial::EphemerisYear({r.Latitude, o.longitude.value_or(0), place.StandardOffsetSeconds, place.Year},
+                                  o.dates, o.chosenDays);
+        if (!sun) {
+            result.outcome = Designed::Outcome::Failed;
+            result.message = "le effemeridi non danno il Sole per l'anno " + std::to_string(place.Year);
+            return result;
+        }
+    } else {
+        sun = dial::TableYear(o.dates, o.chosenDays);
+    }
+    std::vector<dial::DialLine> lines = dial::DrawDial(r, *sun);
+    if (!DrawsTheSun(r, lines)) {
+        result.outcome = Designed::Outcome::Refused;
+        result.message = NothingDrawn(r, *sun);
+        return result;
+    }
+    result.notes = Missing(o, r, *sun, lines);
+    drawing::DrawingRequest request{r, {}, o.language, o.textSize, o.paper};
+    request.Of = {r.Latitude, r.LongitudeDiff, r.Declination, r.Inclination, o.ephemeris, o.ephemeris ? place.Year : 0,
+                  r.Board};
+    result.drawing = drawing::MakeDrawing(request, std::move(lines));
+    return result;
+}
+
+}  // namespace velmira::design
