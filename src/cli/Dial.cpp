@@ -31,13 +31,18 @@ std::optional<design::DialPlace> PlaceOf(const design::DialOptions& o, int year)
 
 int RunDial(std::span<const std::string_view> args, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
     const design::DialParse parsed = design::ParseDialArguments(args);
-    if (parsed.kind == design::DialParse::Kind::Help) return Written(out.Write(design::DialHelpText()), out, err);
+    if (parsed.kind == design::DialParse::Kind::Help)
+        return Written(out.Write(design::DialHelpText(parsed.options.type)), out, err);
     if (parsed.kind == design::DialParse::Kind::Invalid) return Refused(err, kExitBadInput, "dial: " + parsed.message);
     const design::DialOptions& o = parsed.options;
-    // The clock is read only for the zone's offset this year.
-    const int year = o.year ? *o.year : o.longitude ? static_cast<int>(now().date.year()) : 0;
-    const std::optional<design::DialPlace> place = PlaceOf(o, year);
+    // The clock is read once, and only when something needs it: the zone's
+    // offset this year, and the day of the analemmatic gnomon's place.
+    const bool today = o.type == dial::DialType::Analemmatic && !o.date;
+    const std::optional<LocalNow> clock = today || (!o.year && o.longitude) ? std::optional(now()) : std::nullopt;
+    const int year = o.year ? *o.year : o.longitude ? static_cast<int>(clock->date.year()) : 0;
+    std::optional<design::DialPlace> place = PlaceOf(o, year);
     if (!place) return Refused(err, kExitBadInput, "dial: " + UnknownZoneMessage(o.zone));
+    if (today && clock->date.ok()) place->Today = clock->date;
     const design::Designed dial = design::DesignDial(o, *place);
     if (dial.outcome == design::Designed::Outcome::Refused) return Refused(err, kExitBadInput, "dial: " + dial.message);
     if (dial.outcome == design::Designed::Outcome::Failed) return Refused(err, kExitFailed, "dial: " + dial.message);

@@ -2,6 +2,7 @@
 // A dial designed from its options: the sun's year, the lines on the
 // plate, the drawing. What velmira-cli dial writes and a window paints,
 // made the same way for both.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct DialPlace {
     double LongitudeDiff = 0;
     double StandardOffsetSeconds = 0;
     int Year = 0;
+    // Today's date, as the clock gives it: the analemmatic dial's gnomon
+    // place of the day, unless --date names another.
+    std::optional<std::chrono::year_month_day> Today;
 };
 
 struct Designed {

@@ -1,9 +1,10 @@
 #pragma once
 // What a designer asks of a dial, as velmira-cli dial's options give it
-// (and a window's inputs will): the place, the plane, the style and the
-// plate, the lines, the model, the drawing's language and lettering, the
-// format. Read from a command line by ParseDialArguments, each option
+// (and a window's inputs will): the type of dial, the place, the plane, the
+// style and the plate (or the ellipse, or the cylinder), the lines, the
+// model, the drawing's language and lettering, the format. Read from a command line by ParseDialArguments, each option
 // declared once (design/DialArguments.cpp).
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,10 +19,14 @@
 namespace velmira::design {
 
 struct DialOptions {
+    dial::DialType type = dial::DialType::Planar;
     dial::DialRequest request;
     std::optional<double> latitude, longitudeDiff, longitude;
     std::string zone;
-    std::optional<double> width, height, footX, footY;
+    std::optional<double> width, height, footX, footY;    // the planar dial's plate
+    std::optional<double> major, gnomonHeight;            // the analemmatic dial's
+    std::optional<std::chrono::year_month_day> date;      // its day of the gnomon's place (--date), else today
+    std::optional<double> gnomon, circumference, length;  // the shepherd's dial's
     dial::DateSet dates = dial::DateSet::Zodiac;
     std::vector<dial::MonthDay> chosenDays;  // with DateSet::Chosen, in the order given
     bool linesChosen = false;                // --lines given: each of its families is asked for
@@ -44,7 +49,8 @@ struct DialParse {
 // The arguments after "dial".
 DialParse ParseDialArguments(std::span<const std::string_view> args);
 
-std::string DialHelpText();
+// The help of a type of dial: its options, the shared ones among them.
+std::string DialHelpText(dial::DialType type = dial::DialType::Planar);
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();
 

@@ -91,6 +91,12 @@ public:
         for (const Id id : ids) bits_ |= std::uint64_t{1} << static_cast<unsigned>(id);
     }
     constexpr std::uint64_t Bits() const { return bits_; }
+    // The options of both sets.
+    constexpr Ids operator|(Ids other) const {
+        Ids both;
+        both.bits_ = bits_ | other.bits_;
+        return both;
+    }
 
 private:
     std::uint64_t bits_ = 0;
@@ -212,7 +218,8 @@ RawReading ReadArguments(std::string_view command, std::span<const Declaration* 
 std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::uint64_t> sets, std::string_view message,
                                            std::string_view missing, std::span<const Slot> slots);
 std::string HelpText(std::string_view usage, std::string_view intro, std::span<const Group> groups,
-                     std::span<const Declaration* const> options, std::string_view outro);
+                     std::span<const Declaration* const> options, std::string_view outro,
+                     std::uint64_t shown = ~std::uint64_t{0});
 // A required alternative of a synopsis: the options of each of its sets.
 struct Requirement {
     std::vector<std::vector<std::size_t>> alternatives;
@@ -266,6 +273,15 @@ template <class Id>
 std::string Help(const Command<Id>& command) {
     return detail::HelpText(command.usage, command.intro, command.groups, detail::DeclarationsOf(command),
                             command.outro);
+}
+
+// The same for some of the command's options, those of `shown`, with texts
+// of their own round them: a group none of whose options is shown is left
+// out, and so is an option alongside one that is not shown.
+template <class Id>
+std::string Help(const Command<Id>& command, Ids<Id> shown, std::string_view usage, std::string_view intro,
+                 std::string_view outro) {
+    return detail::HelpText(usage, intro, command.groups, detail::DeclarationsOf(command), outro, shown.Bits());
 }
 
 // "COMMAND --lat GRADI {--lon-diff GRADI | --lon GRADI --tz FUSO}

@@ -39,7 +39,7 @@ REFUSED = [
     (["--lat", "45", "--lon-diff", "0", "--model", "ephemeris", "--year", "2026"], "--lon e --tz"),
     (["--lat", "45", "--lon", "12", "--tz", "Nowhere/City"], "Nowhere/City"),
     (["--lat", "45", "--lon-diff", "0", "--style"], "manca il valore"),
-    (["--lat", "45", "--lon-diff", "0", "--gnomon", "1"], "opzione sconosciuta"),
+    (["--lat", "45", "--lon-diff", "0", "--nodus", "1"], "opzione sconosciuta"),
 ]
 # Narrow lit pieces that sampling the lines used to lose, and their lengths
 # (mm): Babylonian 14 on a plane at 68.28 S, Italian 6 and Babylonian 18 on a
