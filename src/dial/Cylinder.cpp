@@ -100,9 +100,14 @@ private:
         return r_.Gnomon * s / std::sqrt(1 - s * s);
     }
 
-    // The moment's step: a day, or less where a day is more than the
-    // spacing along the circumference.
-    double Step() const { return std::min(1.0, year_.Days() * c_.Spacing / r_.Circumference); }
+    // The moment's step: a day, or a whole fraction of one where a day is
+    // more than the spacing along the circumference; from the first sample
+    // of a typical year, whose straight lines between days bend there.
+    double Step() const {
+        const double most = year_.Days() * c_.Spacing / r_.Circumference;
+        return most >= 1 ? 1.0 : 1 / std::ceil(1 / most);
+    }
+    double GridOrigin() const { return year_.Repeats() ? year_.FirstSample() : 0; }
 
     double DefaultHeight() const {
         const double deepest = kDeepest * r_.Gnomon;
@@ -128,7 +133,7 @@ private:
         };
         const PointAt at = [&](double t) { return PlanePoint{X(t), Shadow(SinAltitude(curve, t).value_or(0))}; };
         for (const Span& span : SampledSpans(margin, 0, year_.Days(), Step())) {
-            DialLine line{curve.Of, curve.Label, Tracer(at, c_.Spacing).Trace(span, {0, Step()})};
+            DialLine line{curve.Of, curve.Label, Tracer(at, c_.Spacing).Trace(span, {GridOrigin(), Step()})};
             DropRepeats(line.Points);
             if (line.Points.size() >= 2 && Length(line.Points) >= kShortest) out_.Lines.push_back(std::move(line));
         }
