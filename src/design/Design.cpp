@@ -189,7 +189,11 @@ Designed DesignAnalemmatic(const DialOptions& o, const dial::DialRequest& r, con
         a.TodayLabel = DateText(*day);
     }
     dial::AnalemmaticDial dial = dial::DrawAnalemmatic(a, sun);
-    if (dial.Lines.empty()) {
+    const bool points = std::any_of(dial.Lines.begin(), dial.Lines.end(),
+                                    [](const dial::DialLine& l) { return l.Of != dial::Family::Date; });
+    const bool asked =
+        r.Families[static_cast<int>(dial::Family::True)] || r.Families[static_cast<int>(dial::Family::Mean)];
+    if (dial.Lines.empty() || (asked && !points)) {
         return Refusal(
             "nessuna delle linee scelte ha un punto: alle ore scelte il Sole non è mai sopra "
             "l'orizzonte a latitudine " +
