@@ -303,7 +303,11 @@ private:
         const Vec3 vernal = std::cos(t) * sky_.Meridian + std::sin(t) * sky_.West;
         const Vec3 solstice =
             std::cos(eps) * (std::sin(t) * sky_.Meridian + -std::cos(t) * sky_.West) + std::sin(eps) * sky_.Pole;
-        OnCircle(Family::Sidereal, std::to_string(k), {vernal, solstice, {}}, {-kPi, kPi}, {-kPi, kStep}, sunUp_);
+        // From the circle's lowest point, which is below the horizon, so that
+        // no lit piece runs across the ends of its range.
+        const double lowest = std::atan2(-solstice.U, -vernal.U);
+        OnCircle(Family::Sidereal, std::to_string(k), {vernal, solstice, {}}, {lowest, lowest + 2 * kPi},
+                 {lowest, kStep}, sunUp_);
     }
 
     // Where the plane meets the horizontal plane of the nodus: the shadows

@@ -340,8 +340,14 @@ std::vector<Line> LinesOf(const Board& board, const TableSun& year) {
             return SunAt(15.0 * k - alpha, std::asin(std::sin(eps) * std::sin(l * kRad)) / kRad, phi);
         };
         const Dir pole = SunAt(15.0 * k - 270, 90 - dm, phi);
+        // Followed from its lowest point, found to half a degree,
+        // which is below the horizon: a piece lit across it is one piece.
+        double lowest = -180;
+        for (double l = -180; l < 180; l += 0.5) {
+            if (onEcliptic(l).u < onEcliptic(lowest).u) lowest = l;
+        }
         lines.push_back({Family::Sidereal, std::to_string(k),
-                         [=](double l) -> std::optional<Dir> { return onEcliptic(l); }, -180, 180, true,
+                         [=](double l) -> std::optional<Dir> { return onEcliptic(l); }, lowest, lowest + 360, true,
                          [=, &board](Dir s) -> std::optional<Pt> {
                              const double off = Dot(s, pole);
                              Dir q{s.e - off * pole.e, s.n - off * pole.n, s.u - off * pole.u};
