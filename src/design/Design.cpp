@@ -181,6 +181,16 @@ void MissingFamilies(const DialOptions& o, const dial::DialRequest& r, const std
     }
 }
 
+// Whether the hours asked of a dial that is not planar have no line, its
+// only other lines the date's: a dial of nothing but dates tells no time.
+bool NoHourDrawn(const dial::DialRequest& r, const std::vector<dial::DialLine>& lines) {
+    bool asked = false;
+    for (int f = 0; f < dial::kFamilies; ++f)
+        asked = asked || (r.Families[f] && f != static_cast<int>(dial::Family::Date));
+    return asked &&
+           std::all_of(lines.begin(), lines.end(), [](const dial::DialLine& l) { return l.Of == dial::Family::Date; });
+}
+
 Designed DesignAnalemmatic(const DialOptions& o, const dial::DialRequest& r, const dial::SunYear& sun,
                            const DialPlace& place) {
     dial::AnalemmaticRequest a{r, o.major.value_or(2000), o.gnomonHeight, std::nullopt, {}};
@@ -189,11 +199,7 @@ Designed DesignAnalemmatic(const DialOptions& o, const dial::DialRequest& r, con
         a.TodayLabel = DateText(*day);
     }
     dial::AnalemmaticDial dial = dial::DrawAnalemmatic(a, sun);
-    const bool points = std::any_of(dial.Lines.begin(), dial.Lines.end(),
-                                    [](const dial::DialLine& l) { return l.Of != dial::Family::Date; });
-    const bool asked =
-        r.Families[static_cast<int>(dial::Family::True)] || r.Families[static_cast<int>(dial::Family::Mean)];
-    if (dial.Lines.empty() || (asked && !points)) {
+    if (dial.Lines.empty() || NoHourDrawn(r, dial.Lines)) {
         return Refusal(
             "nessuna delle linee scelte ha un punto: alle ore scelte il Sole non è mai sopra "
             "l'orizzonte a latitudine " +
@@ -210,11 +216,7 @@ Designed DesignCylinder(const DialOptions& o, const dial::DialRequest& r, const 
                         const DialPlace& place) {
     const dial::CylinderRequest c{r, o.gnomon.value_or(40), o.circumference.value_or(300), o.length};
     dial::CylinderDial dial = dial::DrawCylinder(c, sun);
-    const bool hours = std::any_of(dial.Lines.begin(), dial.Lines.end(),
-                                   [](const dial::DialLine& l) { return l.Of != dial::Family::Date; });
-    const bool asked =
-        r.Families[static_cast<int>(dial::Family::True)] || r.Families[static_cast<int>(dial::Family::Temporary)];
-    if (asked && !hours) {
+    if (NoHourDrawn(r, dial.Lines)) {
         return Refusal(
             "nessuna curva delle ore cade sulla scala: alle ore scelte il Sole non è mai sopra "
             "l'orizzonte a latitudine " +

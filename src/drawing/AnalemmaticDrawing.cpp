@@ -174,9 +174,7 @@ std::vector<std::string> Rows(const std::vector<std::string>& items) {
 std::vector<std::string> GroundData(const Drawing& d, const dial::AnalemmaticDial& dial, const Words& w) {
     const dial::AnalemmaticConstruction& k = dial.Construction;
     std::vector<std::string> lines;
-    lines.push_back(
-        Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
-        (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
+    lines.push_back(PlaceLine(d, w));
     lines.push_back(Compose(w.Ellipse, {Figure(k.Major, 1), Figure(k.Minor, 1)}));
     lines.push_back(std::string(k.NoonNorth ? w.NoonNorth : w.NoonSouth));
     lines.push_back(Compose(w.DateScale, {Figure(k.JuneY, 1), Figure(k.DecemberY, 1)}));

@@ -34,9 +34,7 @@ std::pair<Point, Point> FirstPlace(const dial::DialLine& line, double height) {
 std::vector<std::string> CylinderData(const Drawing& d, const Words& w) {
     const dial::CylinderConstruction& k = *d.Cylinder;
     std::vector<std::string> lines;
-    lines.push_back(
-        Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
-        (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
+    lines.push_back(PlaceLine(d, w));
     lines.push_back(Compose(w.CylinderSize, {Given(k.Circumference), Figure(k.Diameter, 1), Given(k.Height)}));
     lines.push_back(Compose(w.CylinderGnomon, {Given(k.Gnomon)}));
     lines.push_back(Compose(w.CylinderDates, {Figure(k.JuneX, 1), Figure(k.DecemberX, 1)}));

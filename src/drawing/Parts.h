@@ -23,6 +23,9 @@ struct LegendEntry {
 Canvas TitleBlockOf(std::string_view title, const std::vector<std::string>& data,
                     const std::vector<LegendEntry>& legend, const Words& words, double size);
 
+// The title block's line of the place and the model of the sun.
+std::string PlaceLine(const Drawing& drawing, const Words& words);
+
 // The legend of the drawn families, each with its words' name.
 std::vector<LegendEntry> FamilyLegend(const Drawing& drawing, const Words& words, double size);
 

@@ -21,9 +21,7 @@ std::string_view Reference(const dial::DialRequest& r, const Words& words) {
 std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequest& r, const Words& w) {
     const dial::Gnomon& g = d.Gnomon;
     std::vector<std::string> lines;
-    lines.push_back(
-        Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
-        (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
+    lines.push_back(PlaceLine(d, w));
     lines.push_back(Compose(w.Plane, {Given(d.Of.Declination), Given(d.Of.Inclination)}));
     lines.push_back(Compose(w.PlateSize, {Given(r.Board.Width), Given(r.Board.Height), Figure(g.FootOnPlate.X, 1),
                                           Figure(g.FootOnPlate.Y, 1)}));
@@ -51,6 +49,11 @@ std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequ
 }
 
 }  // namespace
+
+std::string PlaceLine(const Drawing& d, const Words& w) {
+    return Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
+           (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel));
+}
 
 std::vector<LegendEntry> FamilyLegend(const Drawing& d, const Words& w, double size) {
     std::vector<LegendEntry> entries;
