@@ -534,8 +534,9 @@ std::string DialHelpText(dial::DialType type) {
 
 std::string DialHelpSummary() {
     return "\n"
-           "Meridiane: velmira-cli dial disegna una meridiana piana per il luogo (SVG, PDF,\n"
-           "DXF, JSON o CSV dei punti); velmira-cli dial --help spiega ogni opzione:\n" +
+           "Meridiane: velmira-cli dial disegna una meridiana piana, analemmatica o un\n"
+           "orologio del pastore per il luogo (SVG, PDF, DXF, JSON o CSV dei punti);\n"
+           "velmira-cli dial --type TIPO --help spiega le opzioni di ciascun tipo:\n" +
            options::Synopsis(kCommand);
 }
 

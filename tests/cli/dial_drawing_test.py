@@ -440,6 +440,25 @@ class MoreDials(unittest.TestCase):
         noon = next(l for l in south["lines"] if l["family"] == "true" and l["label"] == "12")
         self.assertLess(noon["points"][0][1], 0)
 
+    def test_the_new_dials_words_in_the_designers_language(self):
+        words = {  # the two titles, a word of each title block, a sign
+            "en": ("Analemmatic sundial", "Hour ellipse", "Shepherd's dial", "Cylinder", "Cancer"),
+            "fr": ("Cadran analemmatique", "Ellipse des heures", "Cadran de berger", "Cylindre", "Cancer"),
+            "de": ("Analemmatische Sonnenuhr", "Stundenellipse", "Hirtenuhr", "Zylinder", "Krebs"),
+            "es": ("Reloj de sol analemático", "Elipse de las horas", "Reloj de pastor", "Cilindro", "Cáncer"),
+        }
+        italian_only = ("Ellisse", "Orologio del pastore", "Scala delle date", "Gnomone", "Cancro")
+        for code, expected in words.items():
+            with self.subTest(language=code):
+                texts = ""
+                for args in (ANALEMMATIC, SHEPHERD):
+                    svg = dial(*args, "--language", code).stdout.decode()
+                    texts += " ".join(re.findall(r">([^<]+)</text>", svg))
+                for word in expected:
+                    self.assertIn(word, texts)
+                for word in italian_only:
+                    self.assertNotIn(word, texts)
+
     def test_the_options_of_another_type_and_its_families_are_refused(self):
         cases = [
             (["--type", "analemmatic", "--width", "400"], "--width non vale per --type analemmatic"),
