@@ -41,7 +41,7 @@ std::optional<std::string> CheckFamilies(std::string_view value) {
     if (ReadFamilies(value, nullptr)) return std::nullopt;
     return Quoted(value) +
            " non è un elenco di famiglie separate da virgole tra true, mean, italian, babylonian, temporary, date, "
-           "horizon, equinoctial, substyle, noon";
+           "horizon, equinoctial, substyle, noon, azimuth, altitude, sidereal";
 }
 
 // A whole number of at most two digits, as --hours and --dates write them.
