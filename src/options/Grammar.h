@@ -205,6 +205,7 @@ struct RawReading {
     std::optional<std::size_t> stop;
     std::vector<std::size_t> passed;
     std::string refusal;
+    std::optional<std::size_t> refused;  // the option the refusal names, when it names one
 };
 
 RawReading ReadArguments(std::string_view command, std::span<const Declaration* const> options,
@@ -236,12 +237,21 @@ struct Reading {
     std::optional<Id> stop;           // the option that ended the reading (--help)
     std::vector<std::size_t> passed;  // the places of the arguments handed on, in their order
     std::string refusal;              // why the arguments cannot be used; empty when they can
+    // The option whose value (or whose repetition) the refusal is about;
+    // none for an unknown option, a stray argument or a broken rule.
+    std::optional<Id> refused;
 };
 
+// `besides`: options of another command read alongside the command's own
+// (Qt's, which a window hands on), as if declared after them; only their
+// places in `passed` are kept.
 template <class Id>
-Reading<Id> Read(const Command<Id>& command, std::span<const std::string_view> args) {
-    const std::vector<const Declaration*> declarations = detail::DeclarationsOf(command);
+Reading<Id> Read(const Command<Id>& command, std::span<const std::string_view> args,
+                 std::span<const Declaration* const> besides = {}) {
+    std::vector<const Declaration*> declarations = detail::DeclarationsOf(command);
+    declarations.insert(declarations.end(), besides.begin(), besides.end());
     detail::RawReading raw = detail::ReadArguments(command.name, declarations, args);
+    raw.slots.resize(command.options.size());
     if (raw.refusal.empty() && !raw.stop) {
         for (const Rule<Id>& rule : command.rules) {
             std::array<std::uint64_t, 4> sets{};
@@ -252,9 +262,10 @@ Reading<Id> Read(const Command<Id>& command, std::span<const std::string_view> a
             }
         }
     }
-    std::optional<Id> stop;
-    if (raw.stop) stop = command.options[*raw.stop].id;
-    return {Values<Id>(std::move(raw.slots)), stop, std::move(raw.passed), std::move(raw.refusal)};
+    std::optional<Id> stop, refused;
+    if (raw.stop && *raw.stop < command.options.size()) stop = command.options[*raw.stop].id;
+    if (raw.refused && *raw.refused < command.options.size()) refused = command.options[*raw.refused].id;
+    return {Values<Id>(std::move(raw.slots)), stop, std::move(raw.passed), std::move(raw.refusal), refused};
 }
 
 // The command's help: the usage line, the paragraph after it, each group
