@@ -145,6 +145,7 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     r.Latitude = o.latitude.value_or(0);
     r.LongitudeDiff = place.LongitudeDiff;
     r.Board = PlateOf(o);
+    result.request = r;
     if (const std::optional<std::string> problem = DayProblem(o, place.Year)) {
         result.outcome = Designed::Outcome::Refused;
         result.message = *problem;

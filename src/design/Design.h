@@ -31,6 +31,7 @@ struct Designed {
         Failed,   // the ephemeris gives no sun for the year
     };
     Outcome outcome = Outcome::Drawn;
+    dial::DialRequest request;  // what the lines are drawn for: the place, the plane, the style, the plate
     std::optional<drawing::Drawing> drawing;
     std::string message;             // why not, when not drawn
     std::vector<std::string> notes;  // the chosen lines with no piece on the plate

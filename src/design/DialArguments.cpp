@@ -334,6 +334,13 @@ DialParse ParseDialArguments(std::span<const std::string_view> args,
 
 std::string DialHelpText() { return options::Help(kCommand); }
 
+const options::Declaration* DialDeclaration(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.is.name == name) return &option.is;
+    }
+    return nullptr;
+}
+
 std::string DialSynopsis(std::string_view command) {
     options::Command<D> other = kCommand;
     other.name = command;

@@ -50,6 +50,9 @@ DialParse ParseDialArguments(std::span<const std::string_view> args,
                              std::span<const options::Declaration* const> besides = {});
 
 std::string DialHelpText();
+// The declaration of one of the dial's options ("--lat"); none for a name
+// the dial does not take.
+const options::Declaration* DialDeclaration(std::string_view name);
 // The dial's options as a synopsis of another command that takes them
 // ("velmira --dial").
 std::string DialSynopsis(std::string_view command);

@@ -116,11 +116,12 @@ Step ReadOne(std::string_view command, std::span<const Declaration* const> optio
     const std::optional<std::size_t> at = split.option ? Find(options, split.name) : std::nullopt;
     if (!at) return {i, NotDeclared(command, args[i], split), std::nullopt};
     const Declaration& d = *options[*at];
-    Slot& slot = reading.slots[*at];
+    Slot& slot = reading.filled[*at];
     if (!TakesValue(d.kind)) {
         if (split.value) return {i, "l'opzione " + std::string(split.name) + " non prende un valore", at};
         if (d.kind == Kind::Stop) {
             reading.stop = *at;
+            reading.stopAt = i;
             return {i, {}, std::nullopt};
         }
         if (slot.given) return {i, Twice(d.name), at};
@@ -200,7 +201,7 @@ void AppendGroup(std::string& out, int group, std::span<const Declaration* const
 RawReading ReadArguments(std::string_view command, std::span<const Declaration* const> options,
                          std::span<const std::string_view> args) {
     RawReading reading;
-    reading.slots.resize(options.size());
+    reading.filled.resize(options.size());
     for (std::size_t i = 0; i < args.size() && !reading.stop; ++i) {
         Step step = ReadOne(command, options, args, i, reading);
         if (!step.refusal.empty()) {
@@ -214,10 +215,10 @@ RawReading ReadArguments(std::string_view command, std::span<const Declaration* 
 }
 
 std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::uint64_t> sets, std::string_view message,
-                                           std::string_view missing, std::span<const Slot> slots) {
+                                           std::string_view missing, std::span<const Slot> filled) {
     std::uint64_t given = 0;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].given) given |= std::uint64_t{1} << i;
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        if (filled[i].given) given |= std::uint64_t{1} << i;
     }
     switch (type) {
         case RuleType::Alternatives: {
