@@ -63,6 +63,35 @@ bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7
 
 const BoxLook& LookOf(Box box) { return kLooks.at(static_cast<std::size_t>(box)); }
 
+std::string_view WordCaption(std::string_view word) {
+    struct Caption {
+        std::string_view word, caption;
+    };
+    constexpr Caption kCaptions[] = {
+        {"table", "tabella (anno tipico)"},
+        {"ephemeris", "effemeridi"},
+        {"geometric", "geometrico"},
+        {"almanac", "almanacco (-50′)"},
+        {"60", "60 minuti"},
+        {"30", "30 minuti"},
+        {"15", "15 minuti"},
+        {"it", "italiano"},
+        {"en", "inglese"},
+        {"fr", "francese"},
+        {"de", "tedesco"},
+        {"es", "spagnolo"},
+        {"svg", "SVG"},
+        {"pdf", "PDF"},
+        {"csv", "CSV"},
+        {"dxf", "DXF"},
+        {"json", "JSON"},
+    };
+    for (const Caption& c : kCaptions) {
+        if (c.word == word) return c.caption;
+    }
+    return word;
+}
+
 std::string_view FamilyCaption(dial::Family family) {
     return drawing::WordsOf(drawing::Language::It).Families.at(static_cast<std::size_t>(family));
 }

@@ -60,6 +60,9 @@ struct BoxLook {
 };
 const BoxLook& LookOf(Box box);
 
+// The caption of one of a choice's words ("ephemeris": "effemeridi").
+std::string_view WordCaption(std::string_view word);
+
 // The families of lines offered, in the order of dial::Family, with their
 // captions.
 std::string_view FamilyCaption(dial::Family family);

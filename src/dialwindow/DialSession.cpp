@@ -240,6 +240,59 @@ Reading DialSession::ReadAt(const ClockNow& now) {
     return r;
 }
 
+namespace {
+
+std::optional<int> Whole(std::string_view text, std::size_t digits) {
+    if (text.size() != digits) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<CalendarDay> ReadDateText(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const std::optional<int> y = Whole(text.substr(0, 4), 4), m = Whole(text.substr(5, 2), 2),
+                             d = Whole(text.substr(8, 2), 2);
+    if (!y || !m || !d || *y < 1000 || *y > 3000 || *m < 1 || *m > 12 || *d < 1) return std::nullopt;
+    const CalendarDay day{*y, *m, *d};
+    if (!DateOf(day).ok()) return std::nullopt;
+    return day;
+}
+
+std::optional<int> ReadTimeText(std::string_view text) {
+    if (text.size() != 5 && text.size() != 8) return std::nullopt;
+    if (text[2] != ':' || (text.size() == 8 && text[5] != ':')) return std::nullopt;
+    const std::optional<int> h = Whole(text.substr(0, 2), 2), m = Whole(text.substr(3, 2), 2);
+    const std::optional<int> s = text.size() == 8 ? Whole(text.substr(6, 2), 2) : std::optional<int>(0);
+    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
+    return *h * 3600 + *m * 60 + *s;
+}
+
+std::string DateRefusal(std::string_view text) {
+    return "«" + std::string(text) + "» non è una data AAAA-MM-GG dal 1000 al 3000 (2026-06-21)";
+}
+
+std::string TimeRefusal(std::string_view text) {
+    return "«" + std::string(text) + "» non è un'ora hh:mm:ss o hh:mm (10:30)";
+}
+
+int DaysInYear(int year) { return std::chrono::year{year}.is_leap() ? 366 : 365; }
+
+CalendarDay DayOfYear(int year, int index) {
+    return DayOf(
+        std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{year} / 1 / 1} + std::chrono::days{index}});
+}
+
+int PlaceInYear(const CalendarDay& day) {
+    return static_cast<int>(
+        (std::chrono::sys_days{DateOf(day)} - std::chrono::sys_days{std::chrono::year{day.Year} / 1 / 1}).count());
+}
+
 std::string DialWindowHelpText() {
     return "Uso: velmira --dial LUOGO [PIANO] [STILO] [LASTRA] [LINEE] [OPZIONI DI QT]\n"
            "\n"

@@ -145,6 +145,18 @@ std::string PositionText(const dial::NodusShadow& shadow, bool onPlate);  // "x 
 std::string MomentText(const ClockMoment& moment);                        // "2026-06-21 10:30:00"
 std::string DegreesText(double degrees);                                  // "-12.34°"
 
+// A moment typed: a date "AAAA-MM-GG" of the years 1000 to 3000, a time
+// "hh:mm:ss" or "hh:mm"; none for another text. And the refusals shown
+// beside them.
+std::optional<CalendarDay> ReadDateText(std::string_view text);
+std::optional<int> ReadTimeText(std::string_view text);
+std::string DateRefusal(std::string_view text);
+std::string TimeRefusal(std::string_view text);
+// The days of a year, and a day by its place in it (0 for 1 January).
+int DaysInYear(int year);
+CalendarDay DayOfYear(int year, int index);
+int PlaceInYear(const CalendarDay& day);
+
 // What velmira --dial --help prints.
 std::string DialWindowHelpText();
 
