@@ -40,10 +40,10 @@ constexpr std::array<Option, 18> kOptions{{
                      "o altrimenti quello del computer)",
              .example = "--model ephemeris --tz Europe/Rome"}},
     {W::Dial, {.name = "--dial", .kind = Kind::Stop, .group = kOwn,
-               .help = "la finestra della meridiana, con l'ombra del Sole dal vivo;\n"
-                       "dopo --dial vengono le opzioni di velmira-cli dial\n"
+               .help = "la finestra della meridiana, con l'ombra del Sole dal\n"
+                       "vivo; dopo --dial vengono le opzioni di velmira-cli dial\n"
                        "(velmira --dial --help le elenca)",
-               .example = "--dial --lat 41.9 --lon 12.48 --tz Europe/Rome --declination 20 --inclination 90"}},
+               .example = "--dial --lat 45 --lon-diff 0 --inclination 90"}},
     {W::Help, {.name = "--help", .kind = Kind::Stop, .group = kOwn, .help = "mostra questo aiuto", .alias = "-h"}},
 
     {W::Platform, {.name = "-platform", .kind = Kind::PassedValue, .metavar = "NOME", .group = kQt,

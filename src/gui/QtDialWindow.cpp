@@ -23,6 +23,7 @@
 
 #include "app/Messages.h"
 #include "design/DialOptions.h"
+#include "gui/Accessibility.h"
 #include "drawing/Looks.h"
 #include "gui/DialView.h"
 #include "gui/FormLooks.h"
@@ -72,6 +73,7 @@ formats::Format FormatOf(const QString& word) {
 QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::DialInputs& inputs,
                            std::function<dialwindow::ClockNow()> now, QRect room)
     : QWidget(nullptr), session_(session), typed_(inputs), now_(std::move(now)) {
+    InstallWindowAccessibility();
     setObjectName(QStringLiteral("DialWindow"));
     setWindowTitle(QStringLiteral("MERIDIANA — Velmira"));
     setAccessibleName(QStringLiteral("Meridiana"));

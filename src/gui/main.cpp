@@ -70,7 +70,14 @@ int RunDial(int argc, char* argv[], const velmira::WindowOptions& window) {
     using Outcome = velmira::design::DialFromArguments::Outcome;
     const velmira::design::DialFromArguments made =
         velmira::design::DesignFromArguments(args, ThisYear, velmira::StandardOffsetOnDate, qt);
-    switch (made.outcome) {
+    // Qt's arguments, and the dial's: none at all starts from the saved ones.
+    std::vector<bool> isQt(args.size(), false);
+    for (const std::size_t at : made.parsed.passed) isQt[at] = true;
+    std::vector<std::string> given;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (!isQt[k]) given.emplace_back(args[k]);
+    }
+    switch (given.empty() ? Outcome::Drawn : made.outcome) {
         case Outcome::Help: return PrintHelp(velmira::dialwindow::DialWindowHelpText());
         case Outcome::Invalid:
         case Outcome::Refused: std::fprintf(stderr, "velmira: %s\n", made.message.c_str()); return 2;
@@ -83,17 +90,9 @@ int RunDial(int argc, char* argv[], const velmira::WindowOptions& window) {
     // Qt is given its own, from before --dial and after it.
     std::vector<char*> qtArgs{argv[0]};
     for (const std::size_t at : window.QtArguments) qtArgs.push_back(argv[1 + at]);
-    std::vector<bool> isQt(args.size(), false);
-    for (const std::size_t at : made.parsed.passed) {
-        qtArgs.push_back(argv[1 + from + at]);
-        isQt[at] = true;
-    }
+    for (const std::size_t at : made.parsed.passed) qtArgs.push_back(argv[1 + from + at]);
     qtArgs.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgs.size()) - 1;
-    std::vector<std::string> given;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        if (!isQt[k]) given.emplace_back(args[k]);
-    }
 
     QApplication app(qtArgc, qtArgs.data());
     QApplication::setApplicationName(QStringLiteral("velmira"));
