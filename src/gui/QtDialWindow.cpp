@@ -89,6 +89,7 @@ QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::D
     Build();
     ShowInputs();
     ShowApplied({true, {}, {}, {}, std::nullopt});
+    rows_.at("--lat").box->setFocus(Qt::OtherFocusReason);
     // Fits the room, frame included: the panels scroll when it is small.
     const QRect inside = room.isEmpty() ? QRect(0, 0, 1280, 800) : room.marginsRemoved(looks::kFrameRoom);
     resize(std::min(1280, inside.width()), std::min(800, inside.height()));
@@ -346,8 +347,8 @@ void QtDialWindow::Build() {
     }
     // As wide as their contents in the window's face and style; the
     // readout's longest line whole.
-    readout_->setMinimumWidth(readout_->fontMetrics().horizontalAdvance(
-        QStringLiteral("Ora TEMPORARIA: 00:00:00 di GIORNO")));
+    readout_->setMinimumWidth(
+        readout_->fontMetrics().horizontalAdvance(QStringLiteral("Ora TEMPORARIA: 00:00:00 di GIORNO")));
     for (QScrollArea* area : {inputs, moment}) {
         area->widget()->adjustSize();
         area->setFixedWidth(area->widget()->sizeHint().width() + area->verticalScrollBar()->sizeHint().width() + 2);

@@ -158,12 +158,16 @@ def pdfs(program):
         if abs(bar - 1000) > 3:
             fail("the scale bar is %d pixels long at 10 pixels to the millimetre, not 1000" % bar)
         # The same dial gives the same bytes whenever it is written: the PDF
-        # carries no creation date (cairo writes the time of the run otherwise).
-        first = run(program, ["--lat", "45", "--lon-diff", "0", "--format", "pdf"]).stdout
-        time.sleep(1.1)
-        second = run(program, ["--lat", "45", "--lon-diff", "0", "--format", "pdf"]).stdout
-        if first != second or b"/CreationDate" in first:
-            fail("two PDFs of one dial a second apart differ, or carry a creation date")
+        # carries no creation date (cairo writes the time of the run
+        # otherwise), the DXF's dimension style names the text style it
+        # writes (dxflib leaves the handle unset otherwise: a different
+        # number each run).
+        for form in ("pdf", "dxf"):
+            first = run(program, ["--lat", "45", "--lon-diff", "0", "--format", form]).stdout
+            time.sleep(1.1)
+            second = run(program, ["--lat", "45", "--lon-diff", "0", "--format", form]).stdout
+            if first != second or b"/CreationDate" in first:
+                fail("two %s files of one dial a second apart differ, or carry a creation date" % form)
 
 
 def ephemeris(program):
