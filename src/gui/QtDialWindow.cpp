@@ -22,6 +22,7 @@
 #include <chrono>
 
 #include "app/Messages.h"
+#include "core/ClockText.h"
 #include "design/DialOptions.h"
 #include "gui/Accessibility.h"
 #include "drawing/Looks.h"
@@ -30,6 +31,7 @@
 #include "gui/Guarded.h"
 #include "gui/LineBreaks.h"
 #include "platform/PosixSavedInputsFile.h"
+#include "platform/SystemClock.h"
 
 namespace velmira {
 namespace {
@@ -70,6 +72,14 @@ formats::Format FormatOf(const QString& word) {
 
 }  // namespace
 
+dialwindow::ClockNow ReadDialClock() {
+    const LocalNow now = ReadLocalNow();
+    const ClockFields fields = ReadClockText(now.timeText);
+    const int seconds = static_cast<int>(fields.hours) * 3600 + static_cast<int>(fields.minutes) * 60 +
+                        static_cast<int>(fields.seconds);
+    return {now.date.ok() ? now.date : std::chrono::year{1970} / 1 / 1, seconds, now.utcSeconds.value_or(0)};
+}
+
 QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::DialInputs& inputs,
                            std::function<dialwindow::ClockNow()> now, QRect room)
     : QWidget(nullptr), session_(session), typed_(inputs), now_(std::move(now)) {
@@ -93,7 +103,10 @@ QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::D
     // Fits the room, frame included: the panels scroll when it is small.
     const QRect inside = room.isEmpty() ? QRect(0, 0, 1280, 800) : room.marginsRemoved(looks::kFrameRoom);
     resize(std::min(1280, inside.width()), std::min(800, inside.height()));
-    if (!room.isEmpty()) move(looks::PlaceInRoom(size(), room).topLeft());
+    // move() places the frame: the client area goes where PlaceInRoom puts it.
+    if (!room.isEmpty()) {
+        move(looks::PlaceInRoom(size(), room).topLeft() - QPoint(looks::kFrameRoom.left(), looks::kFrameRoom.top()));
+    }
     tick_.setSingleShot(true);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, [this] { Guarded([this] { Tick(); }); });

@@ -31,6 +31,10 @@ namespace velmira {
 
 class DialView;
 
+// The computer's clock, read once (platform/SystemClock.h), as the dial's
+// window takes it.
+dialwindow::ClockNow ReadDialClock();
+
 class QtDialWindow : public QWidget {
     Q_OBJECT
 

@@ -22,7 +22,6 @@
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "app/WindowArguments.h"
-#include "core/ClockText.h"
 #include "gui/QtShell.h"
 
 namespace {
@@ -40,16 +39,7 @@ int RunPrecise(const std::string& zone, velmira::SavedInputsFile& savedInputs) {
     return QApplication::exec();
 }
 
-// The computer's clock, read once, as the dial's window takes it.
-velmira::dialwindow::ClockNow DialClockNow() {
-    const velmira::LocalNow now = velmira::ReadLocalNow();
-    const velmira::ClockFields fields = velmira::ReadClockText(now.timeText);
-    const int seconds = static_cast<int>(fields.hours) * 3600 + static_cast<int>(fields.minutes) * 60 +
-                        static_cast<int>(fields.seconds);
-    return {now.date.ok() ? now.date : std::chrono::year{1970} / 1 / 1, seconds, now.utcSeconds.value_or(0)};
-}
-
-int ThisYear() { return static_cast<int>(DialClockNow().LocalDate.year()); }
+int ThisYear() { return static_cast<int>(velmira::ReadDialClock().LocalDate.year()); }
 
 // velmira --help: the usage on standard output, without Qt.
 int PrintHelp(const std::string& help) {
@@ -105,7 +95,7 @@ int RunDial(int argc, char* argv[], const velmira::WindowOptions& window) {
     velmira::dialwindow::DialSession session(file, ThisYear);
     const velmira::dialwindow::DialSession::Started started = session.Start(given);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    velmira::QtDialWindow dial(session, started.Inputs, DialClockNow,
+    velmira::QtDialWindow dial(session, started.Inputs, velmira::ReadDialClock,
                                screen != nullptr ? screen->availableGeometry() : QRect());
     if (!started.Note.empty()) dial.ShowNote(QString::fromStdString(started.Note));
     dial.show();
