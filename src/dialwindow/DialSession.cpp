@@ -120,6 +120,13 @@ DialSession::Started DialSession::Start(const std::vector<std::string>& given) {
 
 Applied DialSession::Apply(const DialInputs& typed, std::string_view changed) {
     Applied applied;
+    if (typed.Arguments() == good_.Arguments()) {
+        // The dial shown: nothing to draw again, nothing to save.
+        good_ = typed;
+        applied.Drawn = true;
+        applied.Note = design::NotesMessage(made_.dial.notes);
+        return applied;
+    }
     design::DialFromArguments made = Make(typed);
     using Outcome = design::DialFromArguments::Outcome;
     if (made.outcome != Outcome::Drawn) {
@@ -130,12 +137,9 @@ Applied DialSession::Apply(const DialInputs& typed, std::string_view changed) {
     }
     applied.Drawn = true;
     applied.Note = design::NotesMessage(made.dial.notes);
-    const bool same = typed.Arguments() == good_.Arguments();
     Took(std::move(made), typed);
-    if (!same) {
-        if (const std::optional<FileFault> fault = file_.Replace(EncodeDialInputs(good_))) {
-            applied.SaveError = messages::SaveFailed(file_.Location(), *fault);
-        }
+    if (const std::optional<FileFault> fault = file_.Replace(EncodeDialInputs(good_))) {
+        applied.SaveError = messages::SaveFailed(file_.Location(), *fault);
     }
     return applied;
 }

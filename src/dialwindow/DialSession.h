@@ -90,7 +90,7 @@ public:
     Started Start(const std::vector<std::string>& given);
 
     // The inputs as the boxes now hold them, `changed` the option of the
-    // box just changed.
+    // box just changed. Inputs that make the dial shown draw nothing again.
     Applied Apply(const DialInputs& typed, std::string_view changed);
 
     const DialInputs& Inputs() const { return good_; }

@@ -345,8 +345,22 @@ void QtDialWindow::Build() {
                        "naturale, 0 per adattare"));
     scale_ = new QLabel;
     scale_->setWordWrap(true);
+    auto* fullSize = new QPushButton(QStringLiteral("1:1"));
+    fullSize->setAccessibleName(QStringLiteral("1:1: la lastra a grandezza naturale"));
+    auto* fit = new QPushButton(QStringLiteral("Adatta"));
+    fit->setAccessibleName(QStringLiteral("Adatta: tutto il disegno nella vista"));
+    connect(fullSize, &QPushButton::clicked, this, [this] {
+        Guarded(
+            [this] { view_->SetScale(view_->FullSizeScale(), QPointF(view_->width() / 2.0, view_->height() / 2.0)); });
+    });
+    connect(fit, &QPushButton::clicked, this, [this] { Guarded([this] { view_->Fit(); }); });
+    auto* under = new QHBoxLayout;
+    under->addWidget(fullSize);
+    under->addWidget(fit);
+    under->addStretch(1);
     middle->addWidget(view_, 1);
     middle->addWidget(scale_);
+    middle->addLayout(under);
     layout->addLayout(middle, 1);
     QScrollArea* moment = scrolled(BuildMoment(), 0);
     layout->addWidget(moment, 0);
@@ -413,6 +427,7 @@ void QtDialWindow::ShowApplied(const dialwindow::Applied& applied) {
     QString note = Text(applied.Note);
     if (applied.SaveError) note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + Text(*applied.SaveError);
     ShowNote(note);
+    if (session_.Generation() == shownGeneration_) return;
     const bool first = shownGeneration_ < 0;
     shownGeneration_ = session_.Generation();
     view_->ShowDrawing(session_.Drawing(), first);
@@ -433,8 +448,7 @@ void QtDialWindow::Tick() {
 // The next tick comes just after the clock's next second.
 void QtDialWindow::ScheduleTick() {
     if (!session_.Live()) return;
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000;
+    const long ms = ReadSystemClock().nanoseconds / 1000000;
     tick_.start(static_cast<int>(1000 - ms + 2));
 }
 
