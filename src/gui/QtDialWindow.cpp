@@ -118,6 +118,10 @@ QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::D
 QtDialWindow::~QtDialWindow() {
     tick_.stop();
     speak_.stop();
+    // The controls go after this body: none of their last signals (a box
+    // losing the focus as it goes) may reach a handler of this
+    // half-destroyed window.
+    for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void QtDialWindow::closeEvent(QCloseEvent* event) {

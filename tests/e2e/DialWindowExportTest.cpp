@@ -23,6 +23,11 @@
 #include "gui/QtDialWindow.h"
 #include "testing/MemoryFile.h"
 
+// For the sanitizer build: fontconfig, which cairo asks for the PDF's font,
+// keeps a few blocks of its configuration it never frees (LeakSanitizer
+// reads this hook of its own; other builds never call it).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace velmira {
 namespace {
 
