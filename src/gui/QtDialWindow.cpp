@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,8 +102,11 @@ QtDialWindow::QtDialWindow(dialwindow::DialSession& session, const dialwindow::D
     ShowApplied({true, {}, {}, {}, std::nullopt});
     rows_.at("--lat").box->setFocus(Qt::OtherFocusReason);
     // Fits the room, frame included: the panels scroll when it is small.
+    // On Wayland the compositor places it, below a panel it does not tell
+    // of, and Qt draws its title bar: room for both.
+    const int unseen = QGuiApplication::platformName() == QStringLiteral("wayland") ? looks::kFrameRoom.top() : 0;
     const QRect inside = room.isEmpty() ? QRect(0, 0, 1280, 800) : room.marginsRemoved(looks::kFrameRoom);
-    resize(std::min(1280, inside.width()), std::min(800, inside.height()));
+    resize(std::min(1280, inside.width()), std::min(800, inside.height() - unseen));
     // move() places the frame: the client area goes where PlaceInRoom puts it.
     if (!room.isEmpty()) {
         move(looks::PlaceInRoom(size(), room).topLeft() - QPoint(looks::kFrameRoom.left(), looks::kFrameRoom.top()));
