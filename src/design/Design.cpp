@@ -6,6 +6,7 @@
 #include "dial/Years.h"
 #include "drawing/Build.h"
 #include "drawing/Looks.h"
+#include "ephemeris/PreciseModel.h"
 
 namespace velmira::design {
 namespace {
@@ -106,6 +107,22 @@ std::optional<std::string> DayProblem(const DialOptions& o, int year) {
     return std::nullopt;
 }
 
+// The longitude difference: given, or from --lon and the zone's standard
+// offset on 1 January of the year.
+std::optional<DialPlace> PlaceOf(const DialOptions& o, int year, const StandardOffsetOf& offsetOf) {
+    DialPlace place;
+    place.Year = year;
+    if (o.longitudeDiff) {
+        place.LongitudeDiff = *o.longitudeDiff;
+        return place;
+    }
+    const std::optional<int> offset = offsetOf(o.zone, std::chrono::year{year} / std::chrono::January / 1);
+    if (!offset) return std::nullopt;
+    place.StandardOffsetSeconds = *offset;
+    place.LongitudeDiff = ephemeris::ShortLongitudeDiff(*o.longitude, *offset);
+    return place;
+}
+
 }  // namespace
 
 dial::Plate PlateOf(const DialOptions& o) {
@@ -128,6 +145,7 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     r.Latitude = o.latitude.value_or(0);
     r.LongitudeDiff = place.LongitudeDiff;
     r.Board = PlateOf(o);
+    result.request = r;
     if (const std::optional<std::string> problem = DayProblem(o, place.Year)) {
         result.outcome = Designed::Outcome::Refused;
         result.message = *problem;
@@ -157,6 +175,45 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
                   r.Board};
     result.drawing = drawing::MakeDrawing(request, std::move(lines));
     return result;
+}
+
+std::string NotesMessage(const std::vector<std::string>& notes) {
+    if (notes.empty()) return {};
+    std::string note = "nota: nessun tratto sulla lastra per ";
+    for (std::size_t k = 0; k < notes.size(); ++k) note += (k ? ", " : "") + notes[k];
+    return note;
+}
+
+DialFromArguments DesignFromArguments(std::span<const std::string_view> args, const std::function<int()>& thisYear,
+                                      const StandardOffsetOf& offsetOf,
+                                      std::span<const options::Declaration* const> besides) {
+    using Outcome = DialFromArguments::Outcome;
+    DialFromArguments made;
+    made.parsed = ParseDialArguments(args, besides);
+    const DialOptions& o = made.parsed.options;
+    if (made.parsed.kind != DialParse::Kind::Run) {
+        made.outcome = made.parsed.kind == DialParse::Kind::Help ? Outcome::Help : Outcome::Invalid;
+        made.message = made.parsed.message;
+        made.refused = made.parsed.refused;
+        return made;
+    }
+    // The year is asked only for the zone's offset.
+    const int year = o.year ? *o.year : o.longitude ? thisYear() : 0;
+    const std::optional<DialPlace> place = PlaceOf(o, year, offsetOf);
+    if (!place) {
+        made.outcome = Outcome::UnknownZone;
+        made.refused = "--tz";
+        return made;
+    }
+    made.place = *place;
+    made.dial = DesignDial(o, *place);
+    made.message = made.dial.message;
+    switch (made.dial.outcome) {
+        case Designed::Outcome::Drawn: made.outcome = Outcome::Drawn; break;
+        case Designed::Outcome::Refused: made.outcome = Outcome::Refused; break;
+        case Designed::Outcome::Failed: made.outcome = Outcome::Failed; break;
+    }
+    return made;
 }
 
 }  // namespace velmira::design

@@ -309,19 +309,22 @@ std::string CheckModel(const DialOptions& o) {
 
 }  // namespace
 
-DialParse ParseDialArguments(std::span<const std::string_view> args) {
+DialParse ParseDialArguments(std::span<const std::string_view> args,
+                             std::span<const options::Declaration* const> besides) {
     DialParse result;
     DialOptions& o = result.options;
     for (const dial::Family f : {dial::Family::True, dial::Family::Date, dial::Family::Horizon,
                                  dial::Family::Equinoctial, dial::Family::Substyle}) {
         o.request.Families[static_cast<int>(f)] = true;
     }
-    const options::Reading<D> reading = options::Read(kCommand, args);
+    const options::Reading<D> reading = options::Read(kCommand, args, besides);
     if (reading.stop) {
         result.kind = DialParse::Kind::Help;
         return result;
     }
     result.message = reading.refusal;
+    if (reading.refused) result.refused = kOptions.at(static_cast<std::size_t>(*reading.refused)).is.name;
+    result.passed = reading.passed;
     if (!result.message.empty()) return result;
     TakeValues(reading.values, o);
     result.message = CheckModel(o);
@@ -330,6 +333,19 @@ DialParse ParseDialArguments(std::span<const std::string_view> args) {
 }
 
 std::string DialHelpText() { return options::Help(kCommand); }
+
+const options::Declaration* DialDeclaration(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.is.name == name) return &option.is;
+    }
+    return nullptr;
+}
+
+std::string DialSynopsis(std::string_view command) {
+    options::Command<D> other = kCommand;
+    other.name = command;
+    return options::Synopsis(other);
+}
 
 std::string DialHelpSummary() {
     return "\n"

@@ -14,6 +14,7 @@
 #include "drawing/Sheets.h"
 #include "drawing/Words.h"
 #include "formats/Formats.h"
+#include "options/Grammar.h"
 
 namespace velmira::design {
 
@@ -39,12 +40,22 @@ struct DialParse {
     Kind kind = Kind::Invalid;
     DialOptions options;
     std::string message;
+    std::string refused;              // with Invalid, the option whose value is refused ("--lat"), if one is
+    std::vector<std::size_t> passed;  // the places of the arguments of `besides`
 };
 
-// The arguments after "dial".
-DialParse ParseDialArguments(std::span<const std::string_view> args);
+// The arguments after "dial"; `besides`, the options of a window that reads
+// them beside the dial's (Qt's: options/Grammar.h).
+DialParse ParseDialArguments(std::span<const std::string_view> args,
+                             std::span<const options::Declaration* const> besides = {});
 
 std::string DialHelpText();
+// The declaration of one of the dial's options ("--lat"); none for a name
+// the dial does not take.
+const options::Declaration* DialDeclaration(std::string_view name);
+// The dial's options as a synopsis of another command that takes them
+// ("velmira --dial").
+std::string DialSynopsis(std::string_view command);
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();
 
