@@ -4,6 +4,8 @@
 //   bench_live_shell shell SECONDS   the real shell, live ("AVVIA" pressed at latitude 45 on 21-GIU)
 //   bench_live_shell precise SECONDS the same on the precise model (velmira --model ephemeris, the
 //                                    computer's zone)
+//   bench_live_shell dial SECONDS    the dial's window, live (velmira --dial --lat 45 --lon-diff 0
+//                                    --declination 20 --inclination 90 and every family of hours)
 //
 // Prints one line of key=value figures: the process's CPU time, and for the
 // shell the delay from each change of the clock's second to the change of
@@ -30,6 +32,7 @@
 #include "precise/EphemerisSky.h"
 #include "timezone/TimeZone.h"
 #include "app/MainForm.h"
+#include "gui/QtDialWindow.h"
 #include "gui/QtShell.h"
 #include "testing/MemoryFile.h"
 
@@ -136,17 +139,35 @@ int RunShell(QApplication& app, int seconds, velmira::MainForm& form, const char
     return 0;
 }
 
+int RunDial(QApplication& app, int seconds) {
+    velmira::testing::MemoryFile file;
+    velmira::dialwindow::DialSession session(file, [] { return 2026; });
+    const auto started = session.Start({"--lat", "45", "--lon-diff", "0", "--declination", "20", "--inclination", "90",
+                                        "--lines", "true,mean,italian,babylonian,temporary,date,horizon,substyle"});
+    velmira::QtDialWindow window(session, started.Inputs, velmira::ReadDialClock);
+    window.show();
+    double cpu0 = 0;
+    QTimer::singleShot(500, &app, [&] {
+        cpu0 = CpuSeconds();
+        QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    });
+    app.exec();
+    std::printf("mode=dial seconds=%d cpu=%.3f rss_end_kib=%ld\n", seconds, CpuSeconds() - cpu0, ResidentKiB());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "bare" && mode != "shell" && mode != "precise") {
-        std::fprintf(stderr, "usage: bench_live_shell bare|shell|precise SECONDS\n");
+    if (mode != "bare" && mode != "shell" && mode != "precise" && mode != "dial") {
+        std::fprintf(stderr, "usage: bench_live_shell bare|shell|precise|dial SECONDS\n");
         return 2;
     }
     const int seconds = std::max(1, std::atoi(argv[2]));
     QApplication app(argc, argv);
     if (mode == "bare") return RunBare(app, seconds);
+    if (mode == "dial") return RunDial(app, seconds);
     velmira::testing::MemoryFile file;
     if (mode == "shell") {
         velmira::SystemClock clock;

@@ -19,8 +19,11 @@ that the files of a folder include one another without a cycle.
                     the clock)
   precise           app, core, ephemeris, timezone (the precise model's side
                     of the window on it, and its captions, which cli shares)
-  gui               platform, precise, timezone, app, design, formats, drawing,
-                    dial, core, options; Qt
+  dialwindow        design, formats, drawing, dial, core, ephemeris, options,
+                    app, precise, timezone; standard C++ only (the dial's window
+                    without Qt: its inputs, the moment, the shadow, the readout)
+  gui               dialwindow, platform, precise, timezone, app, design,
+                    formats, drawing, dial, core, options; Qt
   cli               platform, precise, timezone, app, design, formats, drawing,
                     dial, core, ephemeris, options
   testing           app, core (the in-memory doubles; nothing in src/ includes them)
@@ -38,7 +41,7 @@ import re
 import sys
 
 RANK = {"core": 0, "ephemeris": 0, "options": 0, "timezone": 0, "dial": 1, "app": 1, "drawing": 2, "platform": 2,
-        "precise": 2, "formats": 3, "design": 4, "gui": 5, "cli": 5, "testing": 6}
+        "precise": 2, "formats": 3, "design": 4, "dialwindow": 5, "gui": 6, "cli": 6, "testing": 7}
 # What each layer may include besides itself: folders strictly below it.
 ALLOWED = {
     "core": set(),
@@ -52,17 +55,20 @@ ALLOWED = {
     "app": {"core", "options"},
     "platform": {"app", "core", "options", "timezone"},
     "precise": {"app", "core", "ephemeris", "timezone"},
-    "gui": {"platform", "precise", "timezone", "app", "design", "formats", "drawing", "dial", "core", "options"},
+    "dialwindow": {"design", "formats", "drawing", "dial", "core", "ephemeris", "options", "app", "precise",
+                   "timezone"},
+    "gui": {"dialwindow", "platform", "precise", "timezone", "app", "design", "formats", "drawing", "dial", "core",
+            "options"},
     "cli": {"platform", "precise", "timezone", "app", "design", "formats", "drawing", "dial", "core", "ephemeris",
             "options"},
     "testing": {"app", "core"},
 }
 # The folders whose units include one another without a cycle.
-ACYCLIC = {"core", "ephemeris", "options", "timezone", "dial", "drawing", "formats", "design", "platform", "precise",
-           "cli"}
+ACYCLIC = {"core", "ephemeris", "options", "timezone", "dial", "drawing", "formats", "design", "dialwindow",
+           "platform", "precise", "cli"}
 # Headers in <> that a standard-C++-only layer may not include.
 NOT_STANDARD = re.compile(r"^(Q|q[a-z]|unistd\.h|fcntl\.h|sys/|pwd\.h|iostream|fstream|cstdio|stdio\.h|filesystem)")
-STANDARD_ONLY = {"core", "options", "app", "drawing", "design"}
+STANDARD_ONLY = {"core", "options", "app", "drawing", "design", "dialwindow"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

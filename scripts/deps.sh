@@ -15,7 +15,7 @@ declare -A groups=(
   [accuracy]="libnova-dev libswe-dev swe-basic-data gnuplot-nox"
   [soak]="valgrind"
   [bench]="time hdate python3 python3-ephem valgrind"
-  [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox xfwm4 icewm fluxbox weston kwin-wayland mutter sway qt6-wayland dbus at-spi2-core python3 python3-dbus adwaita-qt6 qt6-gtk-platformtheme fonts-dejavu-core libgl1-mesa-dri libegl-mesa0"
+  [desktops]="xvfb xauth xdotool x11-utils imagemagick openbox xfwm4 icewm fluxbox weston kwin-wayland mutter sway qt6-wayland dbus at-spi2-core python3 python3-dbus adwaita-qt6 qt6-gtk-platformtheme fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 faketime"
   [newmachine]="debootstrap"
   [docs]="librsvg2-bin poppler-utils"
 )

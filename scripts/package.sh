@@ -78,6 +78,7 @@ expected=(
   usr/bin/velmira-cli
   "usr/share/applications/$app_id.desktop"
   "usr/share/applications/$app_id.Ephemeris.desktop"
+  "usr/share/applications/$app_id.Dial.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/icons/hicolor/scalable/apps/velmira.svg
   usr/share/man/man1/velmira.1.gz
@@ -98,7 +99,8 @@ done
 echo "installed: ${#expected[@]} files"
 
 step "desktop-file-validate"
-desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" "$stage/usr/share/applications/$app_id.Ephemeris.desktop"
+desktop-file-validate "$stage/usr/share/applications/$app_id.desktop" "$stage/usr/share/applications/$app_id.Ephemeris.desktop" \
+  "$stage/usr/share/applications/$app_id.Dial.desktop"
 step "appstreamcli validate"
 appstreamcli validate-tree --no-net --pedantic "$stage"
 

@@ -17,10 +17,23 @@ std::string_view InputOutOfRange(Input input) {
            "DIF. LONG. ( + E , - O ).";
 }
 
+namespace {
+
+std::string Reason(const FileFault& fault) {
+    return fault.kind == FileFault::Kind::NotRegularFile ? "il percorso non indica un file regolare"
+                                                         : DescribeFileError(fault.error);
+}
+
+}  // namespace
+
 std::string SaveFailed(std::string_view location, const FileFault& fault) {
-    const std::string reason = fault.kind == FileFault::Kind::NotRegularFile ? "il percorso non indica un file regolare"
-                                                                             : DescribeFileError(fault.error);
-    return "Impossibile salvare i dati in «" + std::string(location) + "»: " + reason + ".";
+    return "Impossibile salvare i dati in «" + std::string(location) + "»: " + Reason(fault) + ".";
+}
+
+std::string Exported(std::string_view location) { return "Meridiana esportata in «" + std::string(location) + "»."; }
+
+std::string ExportFailed(std::string_view location, const FileFault& fault) {
+    return "Impossibile esportare la meridiana in «" + std::string(location) + "»: " + Reason(fault) + ".";
 }
 
 namespace {

@@ -19,6 +19,10 @@ std::string_view InputOutOfRange(Input input);
 // The saved inputs file at `location` could not be written.
 std::string SaveFailed(std::string_view location, const FileFault& fault);
 
+// An export of the dial's window: written to `location`, or not, and why.
+std::string Exported(std::string_view location);
+std::string ExportFailed(std::string_view location, const FileFault& fault);
+
 // The saved inputs file at `location` holds more than two boxes may: it
 // is not read, and left as it is until a save replaces it.
 std::string SavedFileTooLong(std::string_view location);

@@ -13,7 +13,7 @@ namespace {
 // written with one dash as Qt writes them.
 // clang-format off
 enum class WindowOption {
-    Model, Tz, Help,
+    Model, Tz, Dial, Help,
     Platform, PlatformPluginPath, PlatformTheme, Plugin, QWindowGeometry, QWindowIcon, QWindowTitle, Reverse,
     Session, Display, Geometry, Style, StyleSheet, WidgetCount,
 };
@@ -25,7 +25,7 @@ using options::Kind;
 using Option = options::Option<W>;
 
 // clang-format off
-constexpr std::array<Option, 17> kOptions{{
+constexpr std::array<Option, 18> kOptions{{
     {W::Model, {.name = "--model", .kind = Kind::Words, .metavar = "MODELLO", .words = {"table", "ephemeris"},
                 .refusal = " non è un modello (table o ephemeris)", .group = kOwn,
                 .help = "table (predefinito): la finestra di sempre, la tabella di\n"
@@ -39,6 +39,11 @@ constexpr std::array<Option, 17> kOptions{{
                      "di cui la finestra legge gli orologi (senza, quello di TZ\n"
                      "o altrimenti quello del computer)",
              .example = "--model ephemeris --tz Europe/Rome"}},
+    {W::Dial, {.name = "--dial", .kind = Kind::Stop, .group = kOwn,
+               .help = "la finestra della meridiana, con l'ombra del Sole dal\n"
+                       "vivo; dopo --dial vengono le opzioni di velmira-cli dial\n"
+                       "(velmira --dial --help le elenca)",
+               .example = "--dial --lat 45 --lon-diff 0 --inclination 90"}},
     {W::Help, {.name = "--help", .kind = Kind::Stop, .group = kOwn, .help = "mostra questo aiuto", .alias = "-h"}},
 
     {W::Platform, {.name = "-platform", .kind = Kind::PassedValue, .metavar = "NOME", .group = kQt,
@@ -84,7 +89,8 @@ constexpr options::Command<W> kCommand{
     kOptions,
     {},
     kGroups,
-    "Uso: velmira [--model MODELLO] [--tz FUSO] [OPZIONI DI QT]",
+    "Uso: velmira [--model MODELLO] [--tz FUSO] [OPZIONI DI QT]\n"
+    "     velmira --dial [OPZIONI DELLA MERIDIANA] [OPZIONI DI QT]",
     "Mostra dal vivo l'ora del giorno nei sette sistemi orari della gnomonica per\n"
     "il luogo e il giorno scelti nella finestra. Ogni opzione si dà una volta sola,\n"
     "con il valore dopo il nome o dopo «=»: --model ephemeris, --model=ephemeris.",
@@ -97,12 +103,20 @@ constexpr options::Command<W> kCommand{
 Outcome<WindowOptions, std::string> ParseWindowArguments(std::span<const std::string_view> args) {
     const options::Reading<W> reading = options::Read(kCommand, args);
     WindowOptions options;
+    const options::Values<W>& values = reading.values;
+    if (reading.stop == W::Dial) {
+        if (values.Has(W::Model) || values.Has(W::Tz)) {
+            return std::string("--dial: --model e --tz della meridiana vanno dopo --dial (velmira --dial --help)");
+        }
+        options.DialFrom = reading.stopAt + 1;
+        options.QtArguments = reading.passed;
+        return options;
+    }
     if (reading.stop) {
         options.Help = true;
         return options;
     }
     if (!reading.refusal.empty()) return reading.refusal;
-    const options::Values<W>& values = reading.values;
     options.Precise = values.WordOf(W::Model) == std::size_t{1};
     if (values.Has(W::Tz)) options.Zone.emplace(values.Text(W::Tz));
     if (options.Zone && !options.Precise) {
@@ -112,6 +126,14 @@ Outcome<WindowOptions, std::string> ParseWindowArguments(std::span<const std::st
     }
     options.QtArguments = reading.passed;
     return options;
+}
+
+std::vector<const options::Declaration*> QtOptionDeclarations() {
+    std::vector<const options::Declaration*> qt;
+    for (const Option& option : kOptions) {
+        if (option.is.group == kQt) qt.push_back(&option.is);
+    }
+    return qt;
 }
 
 std::string WindowHelpText() { return options::Help(kCommand); }

@@ -6,6 +6,7 @@
 #include "dial/Years.h"
 #include "drawing/Build.h"
 #include "drawing/Looks.h"
+#include "ephemeris/PreciseModel.h"
 
 namespace velmira::design {
 namespace {
@@ -107,6 +108,22 @@ std::optional<std::string> DayProblem(const DialOptions& o, int year) {
     return std::nullopt;
 }
 
+// The longitude difference: given, or from --lon and the zone's standard
+// offset on 1 January of the year.
+std::optional<DialPlace> PlaceOf(const DialOptions& o, int year, const StandardOffsetOf& offsetOf) {
+    DialPlace place;
+    place.Year = year;
+    if (o.longitudeDiff) {
+        place.LongitudeDiff = *o.longitudeDiff;
+        return place;
+    }
+    const std::optional<int> offset = offsetOf(o.zone, std::chrono::year{year} / std::chrono::January / 1);
+    if (!offset) return std::nullopt;
+    place.StandardOffsetSeconds = *offset;
+    place.LongitudeDiff = ephemeris::ShortLongitudeDiff(*o.longitude, *offset);
+    return place;
+}
+
 }  // namespace
 
 dial::Plate PlateOf(const DialOptions& o) {
@@ -125,8 +142,9 @@ dial::Plate PlateOf(const DialOptions& o) {
 
 namespace {
 
-Designed Refusal(std::string message) {
+Designed Refusal(const dial::DialRequest& r, std::string message) {
     Designed result;
+    result.request = r;
     result.outcome = Designed::Outcome::Refused;
     result.message = std::move(message);
     return result;
@@ -200,12 +218,13 @@ Designed DesignAnalemmatic(const DialOptions& o, const dial::DialRequest& r, con
     }
     dial::AnalemmaticDial dial = dial::DrawAnalemmatic(a, sun);
     if (dial.Lines.empty() || NoHourDrawn(r, dial.Lines)) {
-        return Refusal(
-            "nessuna delle linee scelte ha un punto: alle ore scelte il Sole non è mai sopra "
-            "l'orizzonte a latitudine " +
-            drawing::Given(r.Latitude) + "°");
+        return Refusal(r,
+                       "nessuna delle linee scelte ha un punto: alle ore scelte il Sole non è mai sopra "
+                       "l'orizzonte a latitudine " +
+                           drawing::Given(r.Latitude) + "°");
     }
     Designed result;
+    result.request = r;
     MissingFamilies(o, r, dial.Lines, result.notes);
     MissingHours(o, r, dial.Lines, result.notes);
     result.drawing = drawing::MakeAnalemmaticDrawing(DrawingOf(o, r, place), std::move(dial));
@@ -217,12 +236,13 @@ Designed DesignCylinder(const DialOptions& o, const dial::DialRequest& r, const 
     const dial::CylinderRequest c{r, o.gnomon.value_or(40), o.circumference.value_or(300), o.length};
     dial::CylinderDial dial = dial::DrawCylinder(c, sun);
     if (NoHourDrawn(r, dial.Lines)) {
-        return Refusal(
-            "nessuna curva delle ore cade sulla scala: alle ore scelte il Sole non è mai sopra "
-            "l'orizzonte a latitudine " +
-            drawing::Given(r.Latitude) + "°, o la scala (--length) è troppo corta");
+        return Refusal(r,
+                       "nessuna curva delle ore cade sulla scala: alle ore scelte il Sole non è mai sopra "
+                       "l'orizzonte a latitudine " +
+                           drawing::Given(r.Latitude) + "°, o la scala (--length) è troppo corta");
     }
     Designed result;
+    result.request = r;
     MissingFamilies(o, r, dial.Lines, result.notes);
     result.drawing = drawing::MakeCylinderDrawing(DrawingOf(o, r, place), std::move(dial));
     return result;
@@ -236,7 +256,8 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     r.Latitude = o.latitude.value_or(0);
     r.LongitudeDiff = place.LongitudeDiff;
     if (o.type == dial::DialType::Planar) r.Board = PlateOf(o);
-    if (const std::optional<std::string> problem = DayProblem(o, place.Year)) return Refusal(*problem);
+    result.request = r;
+    if (const std::optional<std::string> problem = DayProblem(o, place.Year)) return Refusal(r, *problem);
     std::optional<dial::SunYear> sun;
     if (o.ephemeris) {
         sun = dial::EphemerisYear({r.Latitude, o.longitude.value_or(0), place.StandardOffsetSeconds, place.Year},
@@ -252,10 +273,51 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     if (o.type == dial::DialType::Analemmatic) return DesignAnalemmatic(o, r, *sun, place);
     if (o.type == dial::DialType::Cylinder) return DesignCylinder(o, r, *sun, place);
     std::vector<dial::DialLine> lines = dial::DrawDial(r, *sun);
-    if (!DrawsTheSun(r, lines)) return Refusal(NothingDrawn(r, *sun));
+    if (!DrawsTheSun(r, lines)) return Refusal(r, NothingDrawn(r, *sun));
     result.notes = Missing(o, r, *sun, lines);
     result.drawing = drawing::MakeDrawing(DrawingOf(o, r, place), std::move(lines));
     return result;
+}
+
+std::string NotesMessage(const std::vector<std::string>& notes) {
+    if (notes.empty()) return {};
+    std::string note = "nota: nessun tratto sulla lastra per ";
+    for (std::size_t k = 0; k < notes.size(); ++k) note += (k ? ", " : "") + notes[k];
+    return note;
+}
+
+DialFromArguments DesignFromArguments(std::span<const std::string_view> args, const std::function<int()>& thisYear,
+                                      const StandardOffsetOf& offsetOf,
+                                      std::span<const options::Declaration* const> besides, const TodayOf& today) {
+    using Outcome = DialFromArguments::Outcome;
+    DialFromArguments made;
+    made.parsed = ParseDialArguments(args, besides);
+    const DialOptions& o = made.parsed.options;
+    if (made.parsed.kind != DialParse::Kind::Run) {
+        made.outcome = made.parsed.kind == DialParse::Kind::Help ? Outcome::Help : Outcome::Invalid;
+        made.message = made.parsed.message;
+        made.refused = made.parsed.refused;
+        return made;
+    }
+    // The year is asked only for the zone's offset.
+    const int year = o.year ? *o.year : o.longitude ? thisYear() : 0;
+    const std::optional<DialPlace> place = PlaceOf(o, year, offsetOf);
+    if (!place) {
+        made.outcome = Outcome::UnknownZone;
+        made.refused = "--tz";
+        return made;
+    }
+    made.place = *place;
+    // The clock's day, only for an analemmatic gnomon's place of today.
+    if (o.type == dial::DialType::Analemmatic && !o.date && today) made.place.Today = today();
+    made.dial = DesignDial(o, made.place);
+    made.message = made.dial.message;
+    switch (made.dial.outcome) {
+        case Designed::Outcome::Drawn: made.outcome = Outcome::Drawn; break;
+        case Designed::Outcome::Refused: made.outcome = Outcome::Refused; break;
+        case Designed::Outcome::Failed: made.outcome = Outcome::Failed; break;
+    }
+    return made;
 }
 
 }  // namespace velmira::design

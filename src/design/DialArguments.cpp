@@ -304,9 +304,9 @@ constexpr std::array<options::Group, 9> kGroups{{
 using Ids = options::Ids<D>;
 
 // The options of every type of dial, and those of each.
-constexpr Ids kShared{D::Lat,      D::LonDiff, D::Lon,      D::Tz,       D::Type,  D::Lines,
-                      D::HourStep, D::Hours,   D::Dates,    D::Horizon,  D::Model, D::Year,
-                      D::Format,   D::Paper,   D::TextSize, D::Language, D::Help};
+constexpr Ids kCommon{D::Lat,     D::LonDiff, D::Lon,  D::Tz,     D::Lines, D::HourStep, D::Hours,    D::Dates,
+                      D::Horizon, D::Model,   D::Year, D::Format, D::Paper, D::TextSize, D::Language, D::Help};
+constexpr Ids kShared = kCommon | Ids{D::Type};
 constexpr Ids kPlanarOptions{D::Declination, D::Inclination, D::Style,       D::Width,       D::Height,
                              D::FootX,       D::FootY,       D::AzimuthStep, D::AltitudeStep};
 constexpr Ids kAnalemmaticOptions{D::Major, D::GnomonHeight, D::Date};
@@ -505,10 +505,11 @@ std::string CheckModel(const DialOptions& o) {
 
 }  // namespace
 
-DialParse ParseDialArguments(std::span<const std::string_view> args) {
+DialParse ParseDialArguments(std::span<const std::string_view> args,
+                             std::span<const options::Declaration* const> besides) {
     DialParse result;
     DialOptions& o = result.options;
-    const options::Reading<D> reading = options::Read(kCommand, args);
+    const options::Reading<D> reading = options::Read(kCommand, args, besides);
     o.type = TypeOf(reading.values);
     for (const dial::Family f : FamiliesOf(o.type).byDefault) o.request.Families[static_cast<int>(f)] = true;
     if (reading.stop) {
@@ -516,6 +517,11 @@ DialParse ParseDialArguments(std::span<const std::string_view> args) {
         return result;
     }
     result.message = reading.refusal;
+    if (reading.refused) result.refused = kOptions.at(static_cast<std::size_t>(*reading.refused)).is.name;
+    result.passed = reading.passed;
+    for (const Option& option : kOptions) {
+        if (reading.values.Has(option.id)) result.given.push_back(option.is.name);
+    }
     if (!result.message.empty()) return result;
     TakeValues(reading.values, o);
     result.message = CheckType(reading.values, o);
@@ -530,6 +536,20 @@ std::string DialHelpText(dial::DialType type) {
     }
     const TypeTexts& t = type == dial::DialType::Analemmatic ? kAnalemmaticTexts : kCylinderTexts;
     return options::Help(kCommand, kShared | OwnOf(type), t.usage, t.intro, t.outro);
+}
+
+const options::Declaration* DialDeclaration(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.is.name == name) return &option.is;
+    }
+    return nullptr;
+}
+
+std::string DialSynopsis(std::string_view command) {
+    options::Command<D> other = kCommand;
+    other.name = command;
+    return options::Synopsis(
+        other, kCommon | Ids{D::Declination, D::Inclination, D::Style, D::Width, D::Height, D::FootX, D::FootY});
 }
 
 std::string DialHelpSummary() {

@@ -15,6 +15,7 @@
 #include "drawing/Sheets.h"
 #include "drawing/Words.h"
 #include "formats/Formats.h"
+#include "options/Grammar.h"
 
 namespace velmira::design {
 
@@ -44,13 +45,25 @@ struct DialParse {
     Kind kind = Kind::Invalid;
     DialOptions options;
     std::string message;
+    std::string refused;                  // with Invalid, the option whose value is refused ("--lat"), if one is
+    std::vector<std::size_t> passed;      // the places of the arguments of `besides`
+    std::vector<std::string_view> given;  // the names of the dial's options given ("--lat")
 };
 
-// The arguments after "dial".
-DialParse ParseDialArguments(std::span<const std::string_view> args);
+// The arguments after "dial"; `besides`, the options of a window that reads
+// them beside the dial's (Qt's: options/Grammar.h).
+DialParse ParseDialArguments(std::span<const std::string_view> args,
+                             std::span<const options::Declaration* const> besides = {});
 
 // The help of a type of dial: its options, the shared ones among them.
 std::string DialHelpText(dial::DialType type = dial::DialType::Planar);
+// The declaration of one of the dial's options ("--lat"); none for a name
+// the dial does not take.
+const options::Declaration* DialDeclaration(std::string_view name);
+// The planar dial's options as a synopsis of another command that takes
+// them ("velmira --dial", whose window shows planar dials alone and draws
+// the lines of azimuth and altitude at their steps' defaults).
+std::string DialSynopsis(std::string_view command);
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();
 

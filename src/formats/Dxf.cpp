@@ -136,8 +136,12 @@ private:
             dxf_.writeLayer(w_, DL_LayerData(name, 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
         }
         w_.tableEnd();
-        w_.tableStyle(1);
-        dxf_.writeStyle(w_, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, std::string(drawing::kFontFile), ""));
+        // "Standard" first: dxflib's dimension style points to it, and with
+        // no such style written it writes a handle it never set.
+        w_.tableStyle(2);
+        for (const char* name : {"Standard", kTextStyle}) {
+            dxf_.writeStyle(w_, DL_StyleData(name, 0, 0.0, 1.0, 0.0, 0, 2.5, std::string(drawing::kFontFile), ""));
+        }
         w_.tableEnd();
         dxf_.writeView(w_);
         dxf_.writeUcs(w_);

@@ -126,6 +126,9 @@ std::string Pdf(const drawing::Drawing& d) {
     const drawing::Sheet& first = d.Sheets.front();
     cairo_surface_t* surface =
         cairo_pdf_surface_create_for_stream(Append, &pdf, first.Width * kPointsPerMm, first.Height * kPointsPerMm);
+    // No creation date: cairo would write the time of the run, and the same
+    // drawing would give other bytes each second. An empty date is none.
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "");
     cairo_t* cr = cairo_create(surface);
     // Text metrics as the font gives them, not fitted to a screen's pixels.
     cairo_font_options_t* options = cairo_font_options_create();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "gui/Backdrop.h"
+#include "gui/QtDialWindow.h"
 #include "gui/QtMainWindow.h"
 
 namespace velmira {
@@ -46,7 +47,8 @@ private:
 };
 
 QAccessibleInterface* WindowFactory(const QString&, QObject* object) {
-    if (qobject_cast<QtMainWindow*>(object) != nullptr || qobject_cast<Backdrop*>(object) != nullptr) {
+    if (qobject_cast<QtMainWindow*>(object) != nullptr || qobject_cast<Backdrop*>(object) != nullptr ||
+        qobject_cast<QtDialWindow*>(object) != nullptr) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
     return nullptr;

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace velmira {
 
-// Makes the two top-level windows, Form1 and Form2, report themselves as
+// Makes the top-level windows, Form1, Form2 and the dial's, report themselves as
 // windows (a frame on AT-SPI), so that their activation is announced, and
 // leaves the widgets marked as decoration out of the accessibility tree.
 // Call before the window is shown; more calls change nothing.

@@ -107,36 +107,38 @@ std::string Twice(std::string_view name) { return "l'opzione " + std::string(nam
 struct Step {
     std::size_t last = 0;
     std::string refusal;
+    std::optional<std::size_t> option;  // the declared option it names
 };
 
 Step ReadOne(std::string_view command, std::span<const Declaration* const> options,
              std::span<const std::string_view> args, std::size_t i, RawReading& reading) {
     const Argument split = Split(args[i]);
     const std::optional<std::size_t> at = split.option ? Find(options, split.name) : std::nullopt;
-    if (!at) return {i, NotDeclared(command, args[i], split)};
+    if (!at) return {i, NotDeclared(command, args[i], split), std::nullopt};
     const Declaration& d = *options[*at];
-    Slot& slot = reading.slots[*at];
+    Slot& slot = reading.filled[*at];
     if (!TakesValue(d.kind)) {
-        if (split.value) return {i, "l'opzione " + std::string(split.name) + " non prende un valore"};
+        if (split.value) return {i, "l'opzione " + std::string(split.name) + " non prende un valore", at};
         if (d.kind == Kind::Stop) {
             reading.stop = *at;
-            return {i, {}};
+            reading.stopAt = i;
+            return {i, {}, std::nullopt};
         }
-        if (slot.given) return {i, Twice(d.name)};
+        if (slot.given) return {i, Twice(d.name), at};
         slot.given = true;
         if (d.kind == Kind::Passed) reading.passed.push_back(i);
-        return {i, {}};
+        return {i, {}, std::nullopt};
     }
-    if (!split.value && i + 1 == args.size()) return {i, "manca il valore dell'opzione " + std::string(d.name)};
+    if (!split.value && i + 1 == args.size()) return {i, "manca il valore dell'opzione " + std::string(d.name), at};
     const std::size_t last = split.value ? i : i + 1;
-    if (slot.given) return {last, Twice(d.name)};
+    if (slot.given) return {last, Twice(d.name), at};
     if (std::optional<std::string> problem = Take(d, split.value ? *split.value : args[last], slot)) {
-        return {last, std::move(*problem)};
+        return {last, std::move(*problem), at};
     }
     if (d.kind == Kind::PassedValue) {
         for (std::size_t k = i; k <= last; ++k) reading.passed.push_back(k);
     }
-    return {last, {}};
+    return {last, {}, std::nullopt};
 }
 
 // The form of an option in the help: its name, and its value's name.
@@ -208,11 +210,12 @@ bool AnyShown(int group, std::span<const Declaration* const> options, std::uint6
 RawReading ReadArguments(std::string_view command, std::span<const Declaration* const> options,
                          std::span<const std::string_view> args) {
     RawReading reading;
-    reading.slots.resize(options.size());
+    reading.filled.resize(options.size());
     for (std::size_t i = 0; i < args.size() && !reading.stop; ++i) {
         Step step = ReadOne(command, options, args, i, reading);
         if (!step.refusal.empty()) {
             reading.refusal = std::move(step.refusal);
+            reading.refused = step.option;
             break;
         }
         i = step.last;
@@ -221,10 +224,10 @@ RawReading ReadArguments(std::string_view command, std::span<const Declaration* 
 }
 
 std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::uint64_t> sets, std::string_view message,
-                                           std::string_view missing, std::span<const Slot> slots) {
+                                           std::string_view missing, std::span<const Slot> filled) {
     std::uint64_t given = 0;
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].given) given |= std::uint64_t{1} << i;
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        if (filled[i].given) given |= std::uint64_t{1} << i;
     }
     switch (type) {
         case RuleType::Alternatives: {
@@ -261,9 +264,11 @@ std::string HelpText(std::string_view usage, std::string_view intro, std::span<c
 }
 
 std::string SynopsisText(std::string_view command, std::span<const Declaration* const> options,
-                         std::span<const Requirement> required) {
+                         std::span<const Requirement> required, std::uint64_t hidden) {
     std::vector<std::string> items;
+    // Shown already, or not to be shown.
     std::vector<bool> shown(options.size(), false);
+    for (std::size_t i = 0; i < options.size(); ++i) shown[i] = ((hidden >> i) & 1u) != 0;
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (shown[i]) continue;
         // A requirement is shown where its first option stands.

@@ -18,7 +18,8 @@
 // - Then the rules between the options, in their order. What depends on
 //   the values themselves (a model's needs, a range that runs backwards) is
 //   the command's to check after them.
-// Numbers take the forms of options/Decimal.h.
+// Numbers take the forms of options/Decimal.h. (No member here is named
+// "slots", "signals" or "emit": the Qt layer includes this header.)
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -91,6 +92,12 @@ public:
         for (const Id id : ids) bits_ |= std::uint64_t{1} << static_cast<unsigned>(id);
     }
     constexpr std::uint64_t Bits() const { return bits_; }
+    // Every option.
+    static constexpr Ids All() {
+        Ids all;
+        all.bits_ = ~std::uint64_t{0};
+        return all;
+    }
     // The options of both sets.
     constexpr Ids operator|(Ids other) const {
         Ids both;
@@ -189,7 +196,7 @@ struct Slot {
 template <class Id>
 class Values {
 public:
-    explicit Values(std::vector<Slot> slots) : slots_(std::move(slots)) {}
+    explicit Values(std::vector<Slot> filled) : filled_(std::move(filled)) {}
 
     bool Has(Id id) const { return At(id).given; }
     // The value as given; empty when the option is not given.
@@ -200,23 +207,25 @@ public:
     std::optional<std::size_t> WordOf(Id id) const { return At(id).word; }
 
 private:
-    const Slot& At(Id id) const { return slots_.at(static_cast<std::size_t>(id)); }
-    std::vector<Slot> slots_;
+    const Slot& At(Id id) const { return filled_.at(static_cast<std::size_t>(id)); }
+    std::vector<Slot> filled_;
 };
 
 namespace detail {
 
 struct RawReading {
-    std::vector<Slot> slots;
+    std::vector<Slot> filled;
     std::optional<std::size_t> stop;
+    std::size_t stopAt = 0;
     std::vector<std::size_t> passed;
     std::string refusal;
+    std::optional<std::size_t> refused;  // the option the refusal names, when it names one
 };
 
 RawReading ReadArguments(std::string_view command, std::span<const Declaration* const> options,
                          std::span<const std::string_view> args);
 std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::uint64_t> sets, std::string_view message,
-                                           std::string_view missing, std::span<const Slot> slots);
+                                           std::string_view missing, std::span<const Slot> filled);
 std::string HelpText(std::string_view usage, std::string_view intro, std::span<const Group> groups,
                      std::span<const Declaration* const> options, std::string_view outro,
                      std::uint64_t shown = ~std::uint64_t{0});
@@ -225,7 +234,7 @@ struct Requirement {
     std::vector<std::vector<std::size_t>> alternatives;
 };
 std::string SynopsisText(std::string_view command, std::span<const Declaration* const> options,
-                         std::span<const Requirement> required);
+                         std::span<const Requirement> required, std::uint64_t hidden = 0);
 
 template <class Id>
 std::vector<const Declaration*> DeclarationsOf(const Command<Id>& command) {
@@ -241,27 +250,39 @@ template <class Id>
 struct Reading {
     Values<Id> values;
     std::optional<Id> stop;           // the option that ended the reading (--help)
+    std::size_t stopAt = 0;           // and its place among the arguments
     std::vector<std::size_t> passed;  // the places of the arguments handed on, in their order
     std::string refusal;              // why the arguments cannot be used; empty when they can
+    // The option whose value (or whose repetition) the refusal is about;
+    // none for an unknown option, a stray argument or a broken rule.
+    std::optional<Id> refused;
 };
 
+// `besides`: options of another command read alongside the command's own
+// (Qt's, which a window hands on), as if declared after them; only their
+// places in `passed` are kept.
 template <class Id>
-Reading<Id> Read(const Command<Id>& command, std::span<const std::string_view> args) {
-    const std::vector<const Declaration*> declarations = detail::DeclarationsOf(command);
+Reading<Id> Read(const Command<Id>& command, std::span<const std::string_view> args,
+                 std::span<const Declaration* const> besides = {}) {
+    std::vector<const Declaration*> declarations = detail::DeclarationsOf(command);
+    declarations.insert(declarations.end(), besides.begin(), besides.end());
     detail::RawReading raw = detail::ReadArguments(command.name, declarations, args);
+    raw.filled.resize(command.options.size());
     if (raw.refusal.empty() && !raw.stop) {
         for (const Rule<Id>& rule : command.rules) {
             std::array<std::uint64_t, 4> sets{};
             for (std::size_t k = 0; k < sets.size(); ++k) sets[k] = rule.sets[k].Bits();
-            if (const auto broken = detail::BrokenRule(rule.type, sets, rule.message, rule.missing, raw.slots)) {
+            if (const auto broken = detail::BrokenRule(rule.type, sets, rule.message, rule.missing, raw.filled)) {
                 raw.refusal.assign(*broken);
                 break;
             }
         }
     }
-    std::optional<Id> stop;
-    if (raw.stop) stop = command.options[*raw.stop].id;
-    return {Values<Id>(std::move(raw.slots)), stop, std::move(raw.passed), std::move(raw.refusal)};
+    std::optional<Id> stop, refused;
+    if (raw.stop && *raw.stop < command.options.size()) stop = command.options[*raw.stop].id;
+    if (raw.refused && *raw.refused < command.options.size()) refused = command.options[*raw.refused].id;
+    return {
+        Values<Id>(std::move(raw.filled)), stop, raw.stopAt, std::move(raw.passed), std::move(raw.refusal), refused};
 }
 
 // The command's help: the usage line, the paragraph after it, each group
@@ -288,8 +309,10 @@ std::string Help(const Command<Id>& command, Ids<Id> shown, std::string_view usa
 //      [--declination GRADI] ...": the options that a rule requires first,
 // alternatives in braces, then every other option in brackets, a Words
 // option with its words; wrapped at 80 columns, under a two-space indent.
+// With `shown`, only those of its options (every option a rule requires
+// among them).
 template <class Id>
-std::string Synopsis(const Command<Id>& command) {
+std::string Synopsis(const Command<Id>& command, Ids<Id> shown = Ids<Id>::All()) {
     std::vector<detail::Requirement> required;
     for (const Rule<Id>& rule : command.rules) {
         if (rule.type != RuleType::Alternatives || rule.missing.empty()) continue;
@@ -304,7 +327,7 @@ std::string Synopsis(const Command<Id>& command) {
         }
         required.push_back(std::move(requirement));
     }
-    return detail::SynopsisText(command.name, detail::DeclarationsOf(command), required);
+    return detail::SynopsisText(command.name, detail::DeclarationsOf(command), required, ~shown.Bits());
 }
 
 }  // namespace velmira::options

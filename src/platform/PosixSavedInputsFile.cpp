@@ -135,7 +135,7 @@ bool IsTemporaryName(std::string_view entry, std::string_view base) {
 // Whether the open file holds what a save writes, or the start of it (a
 // save killed in the middle of its write): the mark that the file is this
 // program's own, beside its name.
-bool HoldsASavedLine(int fd, const struct stat& st) {
+bool HoldsASavedLine(int fd, const struct stat& st, bool (*ownContent)(std::string_view)) {
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kSavedFileLimit) return false;
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
@@ -145,7 +145,7 @@ bool HoldsASavedLine(int fd, const struct stat& st) {
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
-    return IsStartOfSavedLine(bytes);
+    return ownContent(bytes);
 }
 
 // A temporary file of a save that never ended is not locked (its lock went
@@ -160,7 +160,7 @@ constexpr long long kLeftoverAge = 60;  // seconds
 // line, not locked by a save in progress, not changed within the minute
 // before `now` (seconds since 1970) nor after it. Anything else in the
 // folder is kept, whatever its name.
-void RemoveLeftovers(const std::string& target, long long now) {
+void RemoveLeftovers(const std::string& target, long long now, bool (*ownContent)(std::string_view)) {
     const std::string base = BaseName(target);
     DIR* dir = ::opendir(Folder(target).c_str());
     if (dir == nullptr) return;
@@ -173,7 +173,7 @@ void RemoveLeftovers(const std::string& target, long long now) {
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
             now - static_cast<long long>(st.st_mtime) >= kLeftoverAge && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            HoldsASavedLine(fd, st)) {
+            HoldsASavedLine(fd, st, ownContent)) {
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
         }
         ::close(fd);
@@ -197,7 +197,9 @@ void TakeOwnerAndMode(int fd, const struct stat& old) {
 
 }  // namespace
 
-std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
+namespace {
+
+std::string ConfigFilePath(const char* xdgConfigHome, const char* home, std::string_view name) {
     std::string base;
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
         base = xdgConfigHome;
@@ -212,14 +214,25 @@ std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
         base += "/.config";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/velmira/Velmira.txt";
+    return base + "/velmira/" + std::string(name);
+}
+
+}  // namespace
+
+std::string SavedInputsPath(const char* xdgConfigHome, const char* home) {
+    return ConfigFilePath(xdgConfigHome, home, "Velmira.txt");
+}
+
+std::string DialInputsPath(const char* xdgConfigHome, const char* home) {
+    return ConfigFilePath(xdgConfigHome, home, "Meridiana.txt");
 }
 
 PosixSavedInputsFile::Calls PosixSavedInputsFile::SystemCalls() {
     return Calls{::write, ::fsync, ::rename, ReadSystemClock};
 }
 
-PosixSavedInputsFile::PosixSavedInputsFile(std::string path, Calls calls) : path_(std::move(path)), calls_(calls) {}
+PosixSavedInputsFile::PosixSavedInputsFile(std::string path, Calls calls, bool (*ownContent)(std::string_view))
+    : path_(std::move(path)), calls_(calls), ownContent_(ownContent) {}
 
 SavedInputsFile::ReadResult PosixSavedInputsFile::Read() {
     ReadResult result;
@@ -280,7 +293,7 @@ std::optional<FileFault> PosixSavedInputsFile::Replace(std::string_view bytes) {
     if (file.exists && !S_ISREG(file.status.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0};
 
     const ClockReading now = calls_.readClock();
-    RemoveLeftovers(file.path, now.seconds);
+    RemoveLeftovers(file.path, now.seconds, ownContent_);
     // A new file gets 0666 less the umask, as any program's new file; an
     // existing one keeps its owner and permissions.
     std::string temporary;

@@ -13,8 +13,9 @@
 // The temporary file is hidden and named for the program, beside the file it
 // replaces: ".Velmira.txt.velmira-tmp-" and six letters or digits. A save
 // removes those that earlier saves killed before their rename left behind,
-// known by that exact name and by holding nothing but the start of a saved
-// line; no other file is ever removed.
+// known by that exact name and by holding nothing but the start of what a
+// save of that file writes (a saved line, for Velmira.txt); no other file is
+// ever removed.
 //
 // Only a regular file is read or replaced. A FIFO, a device, a socket or a
 // folder in the file's place reads as a file that cannot be read (the load
@@ -31,6 +32,9 @@ namespace velmira {
 // ~/.config/velmira/Velmira.txt. Arguments are the environment's values
 // (null when unset).
 std::string SavedInputsPath(const char* xdgConfigHome, const char* home);
+// The dial's window's inputs, in a file of their own beside it:
+// $XDG_CONFIG_HOME/velmira/Meridiana.txt.
+std::string DialInputsPath(const char* xdgConfigHome, const char* home);
 
 class PosixSavedInputsFile : public SavedInputsFile {
 public:
@@ -46,7 +50,11 @@ public:
     };
     static Calls SystemCalls();
 
-    explicit PosixSavedInputsFile(std::string path, Calls calls = SystemCalls());
+    // `ownContent`: what the file's saves write, or the start of it, by
+    // which a temporary file left behind is known as this program's own
+    // (IsStartOfSavedLine for Velmira.txt).
+    explicit PosixSavedInputsFile(std::string path, Calls calls = SystemCalls(),
+                                  bool (*ownContent)(std::string_view) = IsStartOfSavedLine);
 
     ReadResult Read() override;
     bool CreateEmpty() override;
@@ -58,6 +66,7 @@ public:
 private:
     std::string path_;
     Calls calls_;
+    bool (*ownContent_)(std::string_view);
 };
 
 }  // namespace velmira

@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 PLATE = ["--style", "40", "--width", "160", "--height", "120"]
 DIALS = {
@@ -162,6 +163,17 @@ def pdfs(program):
             bar = longest_dark_run(f.read(), 2970 - 150, 2970)
         if abs(bar - 1000) > 3:
             fail("the scale bar is %d pixels long at 10 pixels to the millimetre, not 1000" % bar)
+        # The same dial gives the same bytes whenever it is written: the PDF
+        # carries no creation date (cairo writes the time of the run
+        # otherwise), the DXF's dimension style names the text style it
+        # writes (dxflib leaves the handle unset otherwise: a different
+        # number each run).
+        for form in ("pdf", "dxf"):
+            first = run(program, ["--lat", "45", "--lon-diff", "0", "--format", form]).stdout
+            time.sleep(1.1)
+            second = run(program, ["--lat", "45", "--lon-diff", "0", "--format", form]).stdout
+            if first != second or b"/CreationDate" in first:
+                fail("two %s files of one dial a second apart differ, or carry a creation date" % form)
 
 
 def ephemeris(program):
@@ -213,8 +225,6 @@ def copy_elsewhere(program):
                 fail("%s from a copy: hung" % form)
                 continue
             expected = run(program, place + ["--format", form]).stdout
-            if form == "pdf":  # its creation date differs from run to run
-                result.stdout, expected = (re.sub(rb"/CreationDate \(D:[^)]*\)", b"", x) for x in (result.stdout, expected))
             if result.returncode != 0 or result.stderr or result.stdout != expected:
                 fail("%s from a copy: status %d, %d bytes (expected %d), %r" %
                      (form, result.returncode, len(result.stdout), len(expected), result.stderr))

@@ -124,6 +124,7 @@ TEST(Grammar, RefusesTheFirstArgumentThatCannotBeUsedInOneLine) {
     struct Case {
         std::vector<std::string_view> args;
         std::string_view refusal;
+        std::optional<O> refused = std::nullopt;  // the option it names, for a window to show it beside
     };
     for (const Case& c : {
              Case{{"--bogus", "--text"}, "opzione sconosciuta: «--bogus» (prova --help elenca le opzioni)"},
@@ -131,22 +132,25 @@ TEST(Grammar, RefusesTheFirstArgumentThatCannotBeUsedInOneLine) {
              Case{{"-x"}, "opzione sconosciuta: «-x» (prova --help elenca le opzioni)"},
              Case{{"stray"}, "argomento inatteso: «stray» (le opzioni cominciano con --)"},
              Case{{"-"}, "argomento inatteso: «-» (le opzioni cominciano con --)"},
-             Case{{"--flag", "--text"}, "manca il valore dell'opzione --text"},
-             Case{{"--flag=1"}, "l'opzione --flag non prende un valore"},
-             Case{{"-h=1"}, "l'opzione -h non prende un valore"},
-             Case{{"--flag", "--flag"}, "l'opzione --flag è indicata più volte"},
-             Case{{"--text=a", "--text", "b"}, "l'opzione --text è indicata più volte"},
-             Case{{"--text", "x"}, "--text: niente x"},
-             Case{{"--number", "90.000000001"}, "--number: «90.000000001» non è un numero da -90 a 90"},
-             Case{{"--number", "1e1"}, "--number: «1e1» non è un numero da -90 a 90"},
+             Case{{"--flag", "--text"}, "manca il valore dell'opzione --text", O::Text},
+             Case{{"--flag=1"}, "l'opzione --flag non prende un valore", O::Flag},
+             Case{{"-h=1"}, "l'opzione -h non prende un valore", O::Help},
+             Case{{"--flag", "--flag"}, "l'opzione --flag è indicata più volte", O::Flag},
+             Case{{"--text=a", "--text", "b"}, "l'opzione --text è indicata più volte", O::Text},
+             Case{{"--text", "x"}, "--text: niente x", O::Text},
+             Case{{"--number", "90.000000001"}, "--number: «90.000000001» non è un numero da -90 a 90", O::Number},
+             Case{{"--number", "1e1"}, "--number: «1e1» non è un numero da -90 a 90", O::Number},
              Case{{"--count", "012"},
-                  "--count: «012» non è un numero intero (cifre, senza segno e senza zeri in testa)"},
-             Case{{"--word", "tre"}, "--word: «tre» non è uno tra uno, due"},
-             Case{{"--word", ""}, "--word: «» non è uno tra uno, due"},
+                  "--count: «012» non è un numero intero (cifre, senza segno e senza zeri in testa)",
+                  O::Count},
+             Case{{"--word", "tre"}, "--word: «tre» non è uno tra uno, due", O::Word},
+             Case{{"--word", ""}, "--word: «» non è uno tra uno, due", O::Word},
              // The first in the order given, before any rule.
-             Case{{"--number", "91", "--bogus"}, "--number: «91» non è un numero da -90 a 90"},
+             Case{{"--number", "91", "--bogus"}, "--number: «91» non è un numero da -90 a 90", O::Number},
          }) {
-        EXPECT_EQ(ReadOf(c.args).refusal, c.refusal) << c.args[0];
+        const Reading<O> r = ReadOf(c.args);
+        EXPECT_EQ(r.refusal, c.refusal) << c.args[0];
+        EXPECT_EQ(r.refused, c.refused) << c.args[0];
     }
 }
 
@@ -167,6 +171,32 @@ TEST(Grammar, RulesBetweenOptionsInTheirOrderOnceEveryArgumentIsRead) {
          }) {
         EXPECT_EQ(ReadOf(c.args).refusal, c.refusal) << c.args[0];
     }
+}
+
+// A window reads its dial's options with Qt's beside them, declared once
+// each: Qt's are handed on, the rules are the command's alone, and a rule
+// names no option.
+TEST(Grammar, ReadsAnotherCommandsOptionsBesideItsOwn) {
+    constexpr Declaration kPlatform{.name = "-platform", .kind = Kind::PassedValue, .metavar = "NOME"};
+    constexpr Declaration kReverse{.name = "-reverse", .kind = Kind::Passed};
+    const std::array<const Declaration*, 2> qt{&kPlatform, &kReverse};
+    const std::vector<std::string_view> args{"--word", "uno",      "-platform", "offscreen",
+                                             "--flag", "-reverse", "--text=t"};
+    const Reading<O> r = Read(kCommand, args, qt);
+    EXPECT_EQ(r.refusal, "");
+    EXPECT_EQ(r.passed, (std::vector<std::size_t>{2, 3, 5}));
+    EXPECT_EQ(r.values.Text(O::Text), "t");
+
+    const std::vector<std::string_view> twice{"-reverse", "--word", "uno", "-reverse"};
+    const Reading<O> repeated = Read(kCommand, twice, qt);
+    EXPECT_EQ(repeated.refusal, "l'opzione -reverse è indicata più volte");
+    EXPECT_EQ(repeated.refused, std::nullopt);
+    const std::vector<std::string_view> broken{"-reverse", "--text", "t"};
+    const Reading<O> rule = Read(kCommand, broken, qt);
+    EXPECT_EQ(rule.refusal, "manca la parola");
+    EXPECT_EQ(rule.refused, std::nullopt);
+    // Without them, Qt's options are unknown.
+    EXPECT_EQ(ReadOf({"-reverse"}).refusal, "opzione sconosciuta: «-reverse» (prova --help elenca le opzioni)");
 }
 
 TEST(Grammar, HelpEndsTheReadingWhateverFollows) {

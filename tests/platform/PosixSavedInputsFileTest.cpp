@@ -69,6 +69,8 @@ TEST(SavedInputsPath, FollowsTheXdgConfigFolder) {
     const std::string fallback = SavedInputsPath(nullptr, nullptr);
     EXPECT_EQ(fallback.front(), '/') << fallback;
     EXPECT_TRUE(fallback.ends_with("/.config/velmira/Velmira.txt")) << fallback;
+    EXPECT_EQ(DialInputsPath("/x/conf/", "/home/u"), "/x/conf/velmira/Meridiana.txt");
+    EXPECT_EQ(DialInputsPath(nullptr, "/home/u"), "/home/u/.config/velmira/Meridiana.txt");
 }
 
 using PosixFile = TempDir;
@@ -372,6 +374,24 @@ TEST_F(PosixFile, ASaveRemovesTheTemporaryFilesOfEarlierSavesThatNeverEnded) {
                                                                 "notes.txt.2025v2", "notes.txt.backup"}));
     EXPECT_EQ(Entries(root), (std::vector<std::string>{"Velmira.txt", "Velmira.txt.old123", "sync"}));
     EXPECT_EQ(Slurp(root / "sync/notes.txt"), "\"45.5\",\"-2.3\"\r\n");
+}
+
+// Another file saved as safely (the dial window's inputs) knows its own
+// leftovers by what its saves write, and leaves Velmira.txt's alone.
+TEST_F(PosixFile, AnotherFilesLeftoversAreKnownByWhatItsSavesWrite) {
+    const auto old = [&](const char* name, const char* content) {
+        Put(root / name, content);
+        fs::last_write_time(root / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    old(".Meridiana.txt.velmira-tmp-aZ09xY", "--lat=4");
+    old(".Meridiana.txt.velmira-tmp-Q1w2E3", "\"0\"");
+    old(".Velmira.txt.velmira-tmp-aZ09xY", "\"0\"");
+    const auto dialContent = [](std::string_view bytes) { return bytes.starts_with("--lat"); };
+    PosixSavedInputsFile file((root / "Meridiana.txt").string(), PosixSavedInputsFile::SystemCalls(), dialContent);
+    EXPECT_EQ(file.Replace("--lat=45\n"), std::nullopt);
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{".Meridiana.txt.velmira-tmp-Q1w2E3",
+                                                       ".Velmira.txt.velmira-tmp-aZ09xY", "Meridiana.txt"}));
+    EXPECT_EQ(Slurp(root / "Meridiana.txt"), "--lat=45\n");
 }
 
 // A leftover's age is judged by the program's clock, handed in here: it is
