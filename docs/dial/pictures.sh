@@ -37,3 +37,14 @@ svg equatorial 900 --lat 41.9 --lon-diff -2.52 --declination 180 --inclination 4
 svg noon 700 --lat 44.49 --lon 11.34 --tz Europe/Rome --inclination 90 --style 80 --width 300 --height 280 \
   --foot-y 265 --lines noon,date --dates 06-21,12-21,03-21
 svg english 900 "${bologna[@]}" --language en --dates months
+analemmatic=(--type analemmatic --lat 44.49 --lon 11.34 --tz Europe/Rome --major 2500 --gnomon-height 1700
+  --lines true,mean,date --dates months --date 2026-05-08)
+shepherd=(--type cylinder --lat 45.07 --lon 7.69 --tz Europe/Rome --gnomon 40 --circumference 300
+  --lines true,temporary,date)
+svg analemmatic 1000 "${analemmatic[@]}"
+page analemmatic-plan 1 80 "${analemmatic[@]}"
+svg shepherd 1000 "${shepherd[@]}"
+svg azimuth 1000 --lat 44.49 --lon 11.34 --tz Europe/Rome --style 70 --width 500 --height 400 --foot-y 40 \
+  --lines true,azimuth,altitude,date --azimuth-step 15
+svg sidereal 1000 --lat 41.9 --lon 12.48 --tz Europe/Rome --declination 20 --inclination 90 --style 100 --width 600 \
+  --height 450 --foot-x 320 --foot-y 440 --lines true,sidereal,date

@@ -1,5 +1,7 @@
 #include "cli/Dial.h"
 
+#include <optional>
+
 #include "cli/Exit.h"
 #include "cli/Zone.h"
 #include "design/Design.h"
@@ -10,11 +12,21 @@ namespace velmira::cli {
 
 int RunDial(std::span<const std::string_view> args, const std::function<LocalNow()>& now, Sink& out, Sink& err) {
     using Outcome = design::DialFromArguments::Outcome;
-    // The clock is read only for the zone's offset this year.
+    // The clock is read once, and only when something needs it: the zone's
+    // offset this year, and the day of an analemmatic gnomon's place.
+    std::optional<LocalNow> clock;
+    const auto read = [&]() -> const LocalNow& {
+        if (!clock) clock = now();
+        return *clock;
+    };
     const design::DialFromArguments made = design::DesignFromArguments(
-        args, [&now] { return static_cast<int>(now().date.year()); }, StandardOffsetOnDate);
+        args, [&] { return static_cast<int>(read().date.year()); }, StandardOffsetOnDate, {},
+        [&]() -> std::optional<std::chrono::year_month_day> {
+            if (!read().date.ok()) return std::nullopt;
+            return read().date;
+        });
     switch (made.outcome) {
-        case Outcome::Help: return Written(out.Write(design::DialHelpText()), out, err);
+        case Outcome::Help: return Written(out.Write(design::DialHelpText(made.parsed.options.type)), out, err);
         case Outcome::Invalid:
         case Outcome::Refused: return Refused(err, kExitBadInput, "dial: " + made.message);
         case Outcome::UnknownZone:

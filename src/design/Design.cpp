@@ -36,6 +36,7 @@ std::vector<std::string> HoursOf(dial::Family family, const dial::DialRequest& r
         case dial::Family::Italian:
         case dial::Family::Babylonian: whole(1, 23); break;
         case dial::Family::Temporary: whole(0, 12); break;
+        case dial::Family::Sidereal: whole(0, 23); break;
         default: break;
     }
     return labels;
@@ -139,18 +140,124 @@ dial::Plate PlateOf(const DialOptions& o) {
     return b;
 }
 
+namespace {
+
+Designed Refusal(const dial::DialRequest& r, std::string message) {
+    Designed result;
+    result.request = r;
+    result.outcome = Designed::Outcome::Refused;
+    result.message = std::move(message);
+    return result;
+}
+
+drawing::DrawingRequest DrawingOf(const DialOptions& o, const dial::DialRequest& r, const DialPlace& place) {
+    drawing::DrawingRequest request{r, {}, o.language, o.textSize, o.paper};
+    request.Of = {r.Latitude, r.LongitudeDiff, r.Declination, r.Inclination, o.ephemeris, o.ephemeris ? place.Year : 0,
+                  r.Board};
+    return request;
+}
+
+// The day of the year of a date (0 for 1 January) in a year of `days`
+// days; 29 February in a common year half way from 28 February to 1 March.
+double DayOfYear(std::chrono::year_month_day date, double days) {
+    const int leap = days > 365 ? 1 : 0;
+    const int lengths[12] = {31, 28 + leap, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const auto day = static_cast<int>(static_cast<unsigned>(date.day()));
+    if (!leap && month == 2 && day == 29) return 58.5;
+    int of = day - 1;
+    for (int m = 1; m < month; ++m) of += lengths[m - 1];
+    return of;
+}
+
+std::string DateText(std::chrono::year_month_day date) {
+    const auto two = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    return std::to_string(static_cast<int>(date.year())) + "-" + two(static_cast<unsigned>(date.month())) + "-" +
+           two(static_cast<unsigned>(date.day()));
+}
+
+// The hours of a family of a dial that is not planar that --hours asks
+// for and that have no point.
+void MissingHours(const DialOptions& o, const dial::DialRequest& r, const std::vector<dial::DialLine>& lines,
+                  std::vector<std::string>& missing) {
+    if (!o.hoursChosen) return;
+    for (const dial::Family family : {dial::Family::True, dial::Family::Mean}) {
+        if (!r.Families[static_cast<int>(family)]) continue;
+        for (const std::string& label : HoursOf(family, r)) {
+            if (!Has(lines, family, label)) missing.push_back(std::string(dial::FamilyName(family)) + " " + label);
+        }
+    }
+}
+
+// The families of --lines that have no line at all.
+void MissingFamilies(const DialOptions& o, const dial::DialRequest& r, const std::vector<dial::DialLine>& lines,
+                     std::vector<std::string>& missing) {
+    if (!o.linesChosen) return;
+    for (int f = 0; f < dial::kFamilies; ++f) {
+        const auto family = static_cast<dial::Family>(f);
+        if (r.Families[f] && !HasFamily(lines, family)) missing.push_back(dial::FamilyName(family));
+    }
+}
+
+// Whether the hours asked of a dial that is not planar have no line, its
+// only other lines the date's: a dial of nothing but dates tells no time.
+bool NoHourDrawn(const dial::DialRequest& r, const std::vector<dial::DialLine>& lines) {
+    bool asked = false;
+    for (int f = 0; f < dial::kFamilies; ++f)
+        asked = asked || (r.Families[f] && f != static_cast<int>(dial::Family::Date));
+    return asked &&
+           std::all_of(lines.begin(), lines.end(), [](const dial::DialLine& l) { return l.Of == dial::Family::Date; });
+}
+
+Designed DesignAnalemmatic(const DialOptions& o, const dial::DialRequest& r, const dial::SunYear& sun,
+                           const DialPlace& place) {
+    dial::AnalemmaticRequest a{r, o.major.value_or(2000), o.gnomonHeight, std::nullopt, {}};
+    if (const std::optional<std::chrono::year_month_day> day = o.date ? o.date : place.Today) {
+        a.Today = dial::DayMoment(sun, DayOfYear(*day, sun.Days()), r.LongitudeDiff);
+        a.TodayLabel = DateText(*day);
+    }
+    dial::AnalemmaticDial dial = dial::DrawAnalemmatic(a, sun);
+    if (dial.Lines.empty() || NoHourDrawn(r, dial.Lines)) {
+        return Refusal(r,
+                       "nessuna delle linee scelte ha un punto: alle ore scelte il Sole non è mai sopra "
+                       "l'orizzonte a latitudine " +
+                           drawing::Given(r.Latitude) + "°");
+    }
+    Designed result;
+    result.request = r;
+    MissingFamilies(o, r, dial.Lines, result.notes);
+    MissingHours(o, r, dial.Lines, result.notes);
+    result.drawing = drawing::MakeAnalemmaticDrawing(DrawingOf(o, r, place), std::move(dial));
+    return result;
+}
+
+Designed DesignCylinder(const DialOptions& o, const dial::DialRequest& r, const dial::SunYear& sun,
+                        const DialPlace& place) {
+    const dial::CylinderRequest c{r, o.gnomon.value_or(40), o.circumference.value_or(300), o.length};
+    dial::CylinderDial dial = dial::DrawCylinder(c, sun);
+    if (NoHourDrawn(r, dial.Lines)) {
+        return Refusal(r,
+                       "nessuna curva delle ore cade sulla scala: alle ore scelte il Sole non è mai sopra "
+                       "l'orizzonte a latitudine " +
+                           drawing::Given(r.Latitude) + "°, o la scala (--length) è troppo corta");
+    }
+    Designed result;
+    result.request = r;
+    MissingFamilies(o, r, dial.Lines, result.notes);
+    result.drawing = drawing::MakeCylinderDrawing(DrawingOf(o, r, place), std::move(dial));
+    return result;
+}
+
+}  // namespace
+
 Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     Designed result;
     dial::DialRequest r = o.request;
     r.Latitude = o.latitude.value_or(0);
     r.LongitudeDiff = place.LongitudeDiff;
-    r.Board = PlateOf(o);
+    if (o.type == dial::DialType::Planar) r.Board = PlateOf(o);
     result.request = r;
-    if (const std::optional<std::string> problem = DayProblem(o, place.Year)) {
-        result.outcome = Designed::Outcome::Refused;
-        result.message = *problem;
-        return result;
-    }
+    if (const std::optional<std::string> problem = DayProblem(o, place.Year)) return Refusal(r, *problem);
     std::optional<dial::SunYear> sun;
     if (o.ephemeris) {
         sun = dial::EphemerisYear({r.Latitude, o.longitude.value_or(0), place.StandardOffsetSeconds, place.Year},
@@ -163,17 +270,12 @@ Designed DesignDial(const DialOptions& o, const DialPlace& place) {
     } else {
         sun = dial::TableYear(o.dates, o.chosenDays);
     }
+    if (o.type == dial::DialType::Analemmatic) return DesignAnalemmatic(o, r, *sun, place);
+    if (o.type == dial::DialType::Cylinder) return DesignCylinder(o, r, *sun, place);
     std::vector<dial::DialLine> lines = dial::DrawDial(r, *sun);
-    if (!DrawsTheSun(r, lines)) {
-        result.outcome = Designed::Outcome::Refused;
-        result.message = NothingDrawn(r, *sun);
-        return result;
-    }
+    if (!DrawsTheSun(r, lines)) return Refusal(r, NothingDrawn(r, *sun));
     result.notes = Missing(o, r, *sun, lines);
-    drawing::DrawingRequest request{r, {}, o.language, o.textSize, o.paper};
-    request.Of = {r.Latitude, r.LongitudeDiff, r.Declination, r.Inclination, o.ephemeris, o.ephemeris ? place.Year : 0,
-                  r.Board};
-    result.drawing = drawing::MakeDrawing(request, std::move(lines));
+    result.drawing = drawing::MakeDrawing(DrawingOf(o, r, place), std::move(lines));
     return result;
 }
 
@@ -186,7 +288,7 @@ std::string NotesMessage(const std::vector<std::string>& notes) {
 
 DialFromArguments DesignFromArguments(std::span<const std::string_view> args, const std::function<int()>& thisYear,
                                       const StandardOffsetOf& offsetOf,
-                                      std::span<const options::Declaration* const> besides) {
+                                      std::span<const options::Declaration* const> besides, const TodayOf& today) {
     using Outcome = DialFromArguments::Outcome;
     DialFromArguments made;
     made.parsed = ParseDialArguments(args, besides);
@@ -206,7 +308,9 @@ DialFromArguments DesignFromArguments(std::span<const std::string_view> args, co
         return made;
     }
     made.place = *place;
-    made.dial = DesignDial(o, *place);
+    // The clock's day, only for an analemmatic gnomon's place of today.
+    if (o.type == dial::DialType::Analemmatic && !o.date && today) made.place.Today = today();
+    made.dial = DesignDial(o, made.place);
     made.message = made.dial.message;
     switch (made.dial.outcome) {
         case Designed::Outcome::Drawn: made.outcome = Outcome::Drawn; break;

@@ -22,6 +22,9 @@ struct DialPlace {
     double LongitudeDiff = 0;
     double StandardOffsetSeconds = 0;
     int Year = 0;
+    // Today's date, as the clock gives it: the analemmatic dial's gnomon
+    // place of the day, unless --date names another.
+    std::optional<std::chrono::year_month_day> Today;
 };
 
 struct Designed {
@@ -64,8 +67,14 @@ struct DialFromArguments {
     std::string message;  // why not, but with UnknownZone (whose message is the caller's)
     std::string refused;  // the option the message is about, when it is one option's ("--lat")
 };
+// The clock's day, for an analemmatic dial's gnomon place of today
+// (without --date); none when the clock does not tell it.
+using TodayOf = std::function<std::optional<std::chrono::year_month_day>()>;
+
+// `today`, when given, is asked only for that day.
 DialFromArguments DesignFromArguments(std::span<const std::string_view> args, const std::function<int()>& thisYear,
                                       const StandardOffsetOf& offsetOf,
-                                      std::span<const options::Declaration* const> besides = {});
+                                      std::span<const options::Declaration* const> besides = {},
+                                      const TodayOf& today = {});
 
 }  // namespace velmira::design

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <initializer_list>
 
 #include "design/DialOptions.h"
 #include "dial/Years.h"
@@ -39,7 +41,7 @@ std::optional<std::string> CheckFamilies(std::string_view value) {
     if (ReadFamilies(value, nullptr)) return std::nullopt;
     return Quoted(value) +
            " non è un elenco di famiglie separate da virgole tra true, mean, italian, babylonian, temporary, date, "
-           "horizon, equinoctial, substyle, noon";
+           "horizon, equinoctial, substyle, noon, azimuth, altitude, sidereal";
 }
 
 // A whole number of at most two digits, as --hours and --dates write them.
@@ -86,18 +88,39 @@ std::optional<std::string> CheckDates(std::string_view value) {
            " non è zodiac, months o un elenco di giorni MM-GG separati da virgole (al più 24: 06-21,12-21)";
 }
 
+// --date: a day AAAA-MM-GG of the calendar, years 1000 to 3000.
+std::optional<std::chrono::year_month_day> ReadDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const std::string_view year = text.substr(0, 4);
+    const std::optional<int> month = Small(text.substr(5, 2)), day = Small(text.substr(8, 2));
+    if (!options::AllDigits(year) || !month || !day) return std::nullopt;
+    const int y = (year[0] - '0') * 1000 + (year[1] - '0') * 100 + (year[2] - '0') * 10 + (year[3] - '0');
+    const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(*month)},
+                                           std::chrono::day{static_cast<unsigned>(*day)}};
+    if (!date.ok() || y < 1000 || y > 3000) return std::nullopt;
+    return date;
+}
+
+std::optional<std::string> CheckDate(std::string_view value) {
+    if (ReadDate(value)) return std::nullopt;
+    return Quoted(value) + " non è un giorno AAAA-MM-GG dal 1000 al 3000 (2026-06-21)";
+}
+
 // clang-format off
 enum class DialOption {
     Lat, LonDiff, Lon, Tz,
+    Type,
     Declination, Inclination,
     Style, Width, Height, FootX, FootY,
-    Lines, HourStep, Hours, Dates, Horizon,
+    Major, GnomonHeight, Date,
+    Gnomon, Circumference, Length,
+    Lines, HourStep, Hours, Dates, AzimuthStep, AltitudeStep, Horizon,
     Model, Year,
     Format, Paper, TextSize, Language, Help,
 };
 // clang-format on
 using D = DialOption;
-enum Group { kPlace, kPlane, kStyle, kLines, kModel, kOutput };
+enum Group { kPlace, kType, kPlane, kStyle, kGround, kCylinder, kLines, kModel, kOutput };
 
 using options::Kind;
 using options::Range;
@@ -105,7 +128,7 @@ using Option = options::Option<D>;
 using Rule = options::Rule<D>;
 
 // clang-format off
-constexpr std::array<Option, 23> kOptions{{
+constexpr std::array<Option, 32> kOptions{{
     {D::Lat, {.name = "--lat", .kind = Kind::Decimal, .metavar = "GRADI", .range = Range{-90, 90}, .group = kPlace,
               .help = "latitudine, positiva a nord, da -90 a 90"}},
     {D::LonDiff, {.name = "--lon-diff", .kind = Kind::Decimal, .metavar = "GRADI", .range = Range{-180, 180},
@@ -116,6 +139,14 @@ constexpr std::array<Option, 23> kOptions{{
               .help = "longitudine e fuso IANA: la differenza è presa dal\n"
                       "meridiano dell'ora solare del fuso il primo gennaio"}},
     {D::Tz, {.name = "--tz", .metavar = "FUSO", .group = kPlace, .alongside = true}},
+
+    {D::Type, {.name = "--type", .kind = Kind::Words, .metavar = "TIPO", .words = {"planar", "analemmatic", "cylinder"},
+               .group = kType,
+               .help = "planar (predefinito), una meridiana piana con lo stilo;\n"
+                       "analemmatic, la meridiana analemmatica a terra, con lo\n"
+                       "gnomone verticale sulla scala delle date; cylinder,\n"
+                       "l'orologio del pastore; velmira-cli dial --type TIPO\n"
+                       "--help spiega le opzioni di ciascuna"}},
 
     {D::Declination, {.name = "--declination", .kind = Kind::Decimal, .metavar = "GRADI", .range = Range{-180, 180},
                       .group = kPlane,
@@ -143,13 +174,45 @@ constexpr std::array<Option, 23> kOptions{{
     {D::FootY, {.name = "--foot-y", .kind = Kind::Decimal, .metavar = "Y", .range = Range{-10000, 20000},
                 .group = kStyle, .alongside = true}},
 
+    {D::Major, {.name = "--major", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 20000}, .group = kGround,
+                .help = "semiasse maggiore dell'ellisse delle ore, da est a ovest,\n"
+                        "da 1 a 20000 (predefinito 2000)"}},
+    {D::GnomonHeight, {.name = "--gnomon-height", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 10000},
+                       .group = kGround,
+                       .help = "altezza dello gnomone verticale, una persona o un'asta,\n"
+                               "da 1 a 10000: il cartiglio dice se la sua ombra\n"
+                               "raggiunge ogni punto orario tutto l'anno (senza,\n"
+                               "l'altezza che basta)"}},
+    {D::Date, {.name = "--date", .metavar = "AAAA-MM-GG", .check = CheckDate, .group = kGround,
+               .help = "il giorno di cui il cartiglio dà il posto dello gnomone\n"
+                       "(predefinito oggi)"}},
+
+    {D::Gnomon, {.name = "--gnomon", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 5000},
+                 .group = kCylinder,
+                 .help = "lunghezza dello gnomone orizzontale in cima al cilindro,\n"
+                         "da 1 a 5000 (predefinita 40)"}},
+    {D::Circumference, {.name = "--circumference", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 10000},
+                        .group = kCylinder,
+                        .help = "circonferenza del cilindro, la larghezza della scala\n"
+                                "srotolata, da 1 a 10000 (predefinita 300)"}},
+    {D::Length, {.name = "--length", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 10000},
+                 .group = kCylinder,
+                 .help = "lunghezza della scala sotto lo gnomone, da 1 a 10000\n"
+                         "(predefinita: l'ombra più lunga disegnata, al più sei\n"
+                         "volte lo gnomone)"}},
+
     {D::Lines, {.name = "--lines", .metavar = "ELENCO", .check = CheckFamilies, .group = kLines,
-                .help = "famiglie separate da virgole: true, mean, italian,\n"
-                        "babylonian, temporary, date, horizon, equinoctial,\n"
-                        "substyle (predefinite true,date,horizon,equinoctial,\n"
-                        "substyle); noon, la meridiana: la linea del mezzogiorno\n"
-                        "vero con l'analemma del mezzogiorno medio del fuso, le\n"
-                        "sue due metà distinte"}},
+                .help = "famiglie separate da virgole. Sul piano: true, mean,\n"
+                        "italian, babylonian, temporary, date, horizon,\n"
+                        "equinoctial, substyle (predefinite true,date,horizon,\n"
+                        "equinoctial,substyle); noon, la meridiana: la linea del\n"
+                        "mezzogiorno vero con l'analemma del mezzogiorno medio\n"
+                        "del fuso, le sue due metà distinte; azimuth e altitude,\n"
+                        "le linee di uguale azimut e di uguale altezza del Sole;\n"
+                        "sidereal, le ore siderali. Sull'analemmatica: true, i\n"
+                        "punti orari, mean, quelli del tempo medio del fuso, date,\n"
+                        "la scala delle date (predefinite true,date). Sul\n"
+                        "cilindro: true, temporary, date (predefinite true,date)"}},
     {D::HourStep, {.name = "--hour-step", .kind = Kind::Words, .metavar = "MINUTI", .words = {"60", "30", "15"},
                    .refusal = " non è 60, 30 o 15 (minuti)", .group = kLines,
                    .help = "ore vere ogni 60 (predefinito), 30 o 15 minuti", .synopsis = "MINUTI"}},
@@ -158,11 +221,23 @@ constexpr std::array<Option, 23> kOptions{{
                         "le ore: un intervallo da 0 a 24 o un'ora sola",
                 .example = "--hours 8-16, --hours 12"}},
     {D::Dates, {.name = "--dates", .metavar = "INSIEME", .check = CheckDates, .group = kLines,
-                .help = "linee diurne: zodiac (predefinito), l'ingresso del Sole\n"
-                        "nei segni, solstizi ed equinozi compresi; months, il\n"
-                        "primo di ogni mese; oppure giorni MM-GG separati da\n"
-                        "virgole, al più 24",
+                .help = "i giorni segnati: le linee diurne del piano, la scala\n"
+                        "delle date dell'analemmatica, le date del cilindro.\n"
+                        "zodiac (predefinito), l'ingresso del Sole nei segni,\n"
+                        "solstizi ed equinozi compresi; months, il primo di ogni\n"
+                        "mese; oppure giorni MM-GG separati da virgole, al più 24",
                 .example = "--dates 06-21,12-21,03-07", .synopsis = "{zodiac|months|MM-GG,...}"}},
+    {D::AzimuthStep, {.name = "--azimuth-step", .kind = Kind::Words, .metavar = "GRADI",
+                      .words = {"15", "10", "5", "30"}, .refusal = " non è 15, 10, 5 o 30 (gradi)", .group = kLines,
+                      .help = "gradi tra due linee di uguale azimut (azimuth): 15\n"
+                              "(predefinito), 10, 5 o 30",
+                      .synopsis = "GRADI"}},
+    {D::AltitudeStep, {.name = "--altitude-step", .kind = Kind::Words, .metavar = "GRADI",
+                       .words = {"10", "5", "15", "30"}, .refusal = " non è 10, 5, 15 o 30 (gradi)",
+                       .group = kLines,
+                       .help = "gradi tra due linee di uguale altezza (altitude): 10\n"
+                               "(predefinito), 5, 15 o 30",
+                       .synopsis = "GRADI"}},
     {D::Horizon, {.name = "--horizon", .kind = Kind::Words, .metavar = "ORIZZONTE", .words = {"geometric", "almanac"},
                   .group = kLines,
                   .help = "per le ore contate dal sorgere e dal tramonto:\n"
@@ -185,9 +260,11 @@ constexpr std::array<Option, 23> kOptions{{
                          "famiglia); pdf, a grandezza naturale con una barra di\n"
                          "100 mm su ogni foglio, su più fogli sovrapposti con i\n"
                          "segni per incollarli e il quadro d'unione se non entra in\n"
-                         "uno, il cartiglio e la sagoma dello stilo; csv, i punti di\n"
-                         "ogni linea: line,family,label,x_mm,y_mm; dxf, per il CAD,\n"
-                         "un layer per famiglia; json, linee, etichette e stilo"}},
+                         "uno, il cartiglio e la sagoma dello stilo (l'analemmatica\n"
+                         "in una pianta in scala ridotta, con le misure nel\n"
+                         "cartiglio); csv, i punti di ogni linea:\n"
+                         "line,family,label,x_mm,y_mm; dxf, per il CAD, un layer\n"
+                         "per famiglia; json, linee, etichette e stilo"}},
     {D::Paper, {.name = "--paper", .kind = Kind::Words, .metavar = "FOGLIO", .words = {"A4", "A3"}, .group = kOutput,
                 .help = "A4 (predefinito) o A3, per il pdf"}},
     {D::TextSize, {.name = "--text-size", .kind = Kind::Decimal, .metavar = "MM", .range = Range{1, 500},
@@ -211,15 +288,68 @@ constexpr std::array<Rule, 3> kRules{{
                        "manca la longitudine: --lon-diff GRADI, oppure --lon e --tz"),
 }};
 
-constexpr std::array<options::Group, 6> kGroups{{
+constexpr std::array<options::Group, 9> kGroups{{
     {"Luogo:"},
+    {"Tipo:"},
     {"Piano:"},
     {"Stilo e lastra (millimetri):"},
+    {"Meridiana analemmatica (millimetri):"},
+    {"Orologio del pastore (millimetri):"},
     {"Linee:"},
     {"Modello:"},
     {"Uscita (sullo standard output):"},
 }};
 // clang-format on
+
+using Ids = options::Ids<D>;
+
+// The options of every type of dial, and those of each.
+constexpr Ids kCommon{D::Lat,     D::LonDiff, D::Lon,  D::Tz,     D::Lines, D::HourStep, D::Hours,    D::Dates,
+                      D::Horizon, D::Model,   D::Year, D::Format, D::Paper, D::TextSize, D::Language, D::Help};
+constexpr Ids kShared = kCommon | Ids{D::Type};
+constexpr Ids kPlanarOptions{D::Declination, D::Inclination, D::Style,       D::Width,       D::Height,
+                             D::FootX,       D::FootY,       D::AzimuthStep, D::AltitudeStep};
+constexpr Ids kAnalemmaticOptions{D::Major, D::GnomonHeight, D::Date};
+constexpr Ids kCylinderOptions{D::Gnomon, D::Circumference, D::Length};
+
+constexpr Ids OwnOf(dial::DialType type) {
+    switch (type) {
+        case dial::DialType::Planar: return kPlanarOptions;
+        case dial::DialType::Analemmatic: return kAnalemmaticOptions;
+        case dial::DialType::Cylinder: return kCylinderOptions;
+    }
+    return kPlanarOptions;
+}
+
+constexpr const char* kTypeNames[3] = {"planar", "analemmatic", "cylinder"};
+
+// The families each type draws, and those it draws unless --lines says.
+struct Families {
+    std::initializer_list<dial::Family> drawn, byDefault;
+    const char* list;  // the drawn families' names, for a refusal
+};
+const Families& FamiliesOf(dial::DialType type) {
+    using F = dial::Family;
+    static const Families kAnalemmaticFamilies{{F::True, F::Mean, F::Date}, {F::True, F::Date}, "true, mean, date"};
+    static const Families kCylinderFamilies{
+        {F::True, F::Temporary, F::Date}, {F::True, F::Date}, "true, temporary, date"};
+    static const Families kPlanarFamilies{{}, {F::True, F::Date, F::Horizon, F::Equinoctial, F::Substyle}, ""};
+    switch (type) {
+        case dial::DialType::Analemmatic: return kAnalemmaticFamilies;
+        case dial::DialType::Cylinder: return kCylinderFamilies;
+        default: return kPlanarFamilies;
+    }
+}
+
+constexpr std::string_view kExamples =
+    "Esempi:\n"
+    "  velmira-cli dial --lat 45 --lon-diff 0 --lines true,date > orizzontale.svg\n"
+    "  velmira-cli dial --lat 41.9 --lon 12.48 --tz Europe/Rome --declination 20 --inclination 90 --lines "
+    "true,mean,italian,babylonian,date --format pdf > parete.pdf\n"
+    "  velmira-cli dial --lat -33.9 --lon-diff 3.4 --model table --format csv > punti.csv\n"
+    "  velmira-cli dial --lat 44.49 --lon-diff -3.66 --inclination 90 --lines noon --dates 06-21,12-21,03-21 "
+    "--format pdf > meridiana.pdf\n"
+    "  velmira-cli dial --lat 45 --lon-diff 0 --lines true,azimuth,altitude --azimuth-step 30 > azimut.svg";
 
 constexpr options::Command<D> kCommand{
     "velmira-cli dial",
@@ -228,20 +358,52 @@ constexpr options::Command<D> kCommand{
     kGroups,
     "Uso: velmira-cli dial LUOGO [PIANO] [STILO] [LASTRA] [LINEE] [--format FORMATO]",
     "Disegna una meridiana piana per il luogo: le linee delle ore vere, del tempo\n"
-    "medio del fuso, delle ore italiche, babiloniche e temporarie, le linee diurne,\n"
-    "l'orizzonte, la linea equinoziale e la sostilare, tagliate al bordo della\n"
-    "lastra e dove il Sole è sotto l'orizzonte o dietro il piano. Le coordinate\n"
-    "sono in millimetri sul piano, con l'origine al piede dello stilo ortogonale:\n"
-    "x lungo l'orizzontale del piano, verso destra guardando la meridiana, y lungo\n"
-    "la linea di massima pendenza, verso l'alto (su un piano orizzontale x a est,\n"
-    "y a nord).",
+    "medio del fuso, delle ore italiche, babiloniche, temporarie e siderali, le\n"
+    "linee diurne, d'azimut e d'altezza del Sole, l'orizzonte, la linea\n"
+    "equinoziale e la sostilare, tagliate al bordo della lastra e dove il Sole è\n"
+    "sotto l'orizzonte o dietro il piano. Le coordinate sono in millimetri sul\n"
+    "piano, con l'origine al piede dello stilo ortogonale: x lungo l'orizzontale\n"
+    "del piano, verso destra guardando la meridiana, y lungo la linea di massima\n"
+    "pendenza, verso l'alto (su un piano orizzontale x a est, y a nord). Con\n"
+    "--type analemmatic disegna una meridiana analemmatica, con --type cylinder\n"
+    "un orologio del pastore.",
+    kExamples,
+};
+
+// The help of each other type: its usage, what it draws, its examples.
+struct TypeTexts {
+    std::string_view usage, intro, outro;
+};
+constexpr TypeTexts kAnalemmaticTexts{
+    "Uso: velmira-cli dial --type analemmatic LUOGO [--major MM] [--gnomon-height MM] [LINEE]\n"
+    "       [--format FORMATO]",
+    "Disegna una meridiana analemmatica per il luogo: su un piano orizzontale i\n"
+    "punti delle ore vere sull'ellisse di semiassi M, da est a ovest, e M sin(φ),\n"
+    "da nord a sud, in x = M sin H, y = M sin(φ) cos H per l'angolo orario H, e\n"
+    "sull'asse nord-sud la scala delle date, dove sta lo gnomone verticale (una\n"
+    "persona o un'asta) nel giorno di declinazione δ: y = M tan(δ) cos(φ).\n"
+    "Le coordinate sono in millimetri, con l'origine al centro dell'ellisse, x\n"
+    "verso est e y verso nord; nell'emisfero australe il mezzogiorno è a sud.",
     "Esempi:\n"
-    "  velmira-cli dial --lat 45 --lon-diff 0 --lines true,date > orizzontale.svg\n"
-    "  velmira-cli dial --lat 41.9 --lon 12.48 --tz Europe/Rome --declination 20 --inclination 90 --lines "
-    "true,mean,italian,babylonian,date --format pdf > parete.pdf\n"
-    "  velmira-cli dial --lat -33.9 --lon-diff 3.4 --model table --format csv > punti.csv\n"
-    "  velmira-cli dial --lat 44.49 --lon-diff -3.66 --inclination 90 --lines noon --dates 06-21,12-21,03-21 "
-    "--format pdf > meridiana.pdf",
+    "  velmira-cli dial --type analemmatic --lat 44.49 --lon 11.34 --tz Europe/Rome --major 2500 "
+    "--gnomon-height 1700 --format pdf > analemmatica.pdf\n"
+    "  velmira-cli dial --type analemmatic --lat -33.9 --lon-diff 3.4 --lines true,mean,date --dates months "
+    "--format csv > punti.csv",
+};
+constexpr TypeTexts kCylinderTexts{
+    "Uso: velmira-cli dial --type cylinder LUOGO [--gnomon MM] [--circumference MM] [LINEE]\n"
+    "       [--format FORMATO]",
+    "Disegna l'orologio del pastore per il luogo: un cilindro verticale con uno\n"
+    "gnomone orizzontale lungo g in cima, girato verso il Sole. La scala\n"
+    "srotolata ha le date lungo la circonferenza, l'anno una volta intorno, e\n"
+    "verso il basso la lunghezza dell'ombra, g tan(h) per l'altezza h del Sole\n"
+    "a ogni ora vera e temporaria. Le coordinate sono in millimetri: x lungo la\n"
+    "circonferenza dal 1° gennaio, y verso il basso dallo gnomone.",
+    "Esempi:\n"
+    "  velmira-cli dial --type cylinder --lat 45 --lon-diff 0 --gnomon 40 --circumference 300 --format pdf "
+    "> pastore.pdf\n"
+    "  velmira-cli dial --type cylinder --lat 41.9 --lon 12.48 --tz Europe/Rome --model ephemeris --year 2026 "
+    "--lines true,temporary,date --dates months --format csv > pastore.csv",
 };
 
 using Values = options::Values<D>;
@@ -271,6 +433,15 @@ void TakeValues(const Values& values, DialOptions& o) {
     o.height = NumberOf(values, D::Height);
     o.footX = NumberOf(values, D::FootX);
     o.footY = NumberOf(values, D::FootY);
+    o.major = NumberOf(values, D::Major);
+    o.gnomonHeight = NumberOf(values, D::GnomonHeight);
+    o.date = ReadDate(values.Text(D::Date));
+    o.gnomon = NumberOf(values, D::Gnomon);
+    o.circumference = NumberOf(values, D::Circumference);
+    o.length = NumberOf(values, D::Length);
+    constexpr std::array<int, 4> kAzimuthSteps{15, 10, 5, 30}, kAltitudeSteps{10, 5, 15, 30};
+    if (const auto k = values.WordOf(D::AzimuthStep)) r.AzimuthStep = kAzimuthSteps.at(*k);
+    if (const auto k = values.WordOf(D::AltitudeStep)) r.AltitudeStep = kAltitudeSteps.at(*k);
     o.linesChosen = values.Has(D::Lines);
     if (o.linesChosen) ReadFamilies(values.Text(D::Lines), r.Families);
     constexpr std::array<int, 3> kHourMinutes{60, 30, 15};
@@ -299,6 +470,31 @@ void TakeValues(const Values& values, DialOptions& o) {
     if (const auto k = values.WordOf(D::Language)) o.language = static_cast<drawing::Language>(*k);
 }
 
+dial::DialType TypeOf(const Values& values) { return static_cast<dial::DialType>(values.WordOf(D::Type).value_or(0)); }
+
+// The options of another type than the one chosen, and the families it
+// does not draw.
+std::string CheckType(const Values& values, const DialOptions& o) {
+    const std::uint64_t own = kShared.Bits() | OwnOf(o.type).Bits();
+    const std::string type = kTypeNames[static_cast<int>(o.type)];
+    for (const Option& option : kOptions) {
+        if (((own >> static_cast<unsigned>(option.id)) & 1u) || !values.Has(option.id)) continue;
+        return std::string(option.is.name) + " non vale per --type " + type + " (velmira-cli dial --type " + type +
+               " --help elenca le sue opzioni)";
+    }
+    const Families& families = FamiliesOf(o.type);
+    if (o.type == dial::DialType::Planar) return {};
+    for (int f = 0; f < dial::kFamilies; ++f) {
+        const auto family = static_cast<dial::Family>(f);
+        const bool drawn = std::find(families.drawn.begin(), families.drawn.end(), family) != families.drawn.end();
+        if (o.request.Families[f] && !drawn) {
+            return std::string("--lines: ") + dial::FamilyName(family) + " non è tra le famiglie di --type " + type +
+                   ": " + families.list;
+        }
+    }
+    return {};
+}
+
 // What the model needs, once the rules between the options hold.
 std::string CheckModel(const DialOptions& o) {
     if (o.ephemeris && !o.longitude) return "--model ephemeris vuole il luogo con --lon e --tz (non --lon-diff)";
@@ -313,11 +509,9 @@ DialParse ParseDialArguments(std::span<const std::string_view> args,
                              std::span<const options::Declaration* const> besides) {
     DialParse result;
     DialOptions& o = result.options;
-    for (const dial::Family f : {dial::Family::True, dial::Family::Date, dial::Family::Horizon,
-                                 dial::Family::Equinoctial, dial::Family::Substyle}) {
-        o.request.Families[static_cast<int>(f)] = true;
-    }
     const options::Reading<D> reading = options::Read(kCommand, args, besides);
+    o.type = TypeOf(reading.values);
+    for (const dial::Family f : FamiliesOf(o.type).byDefault) o.request.Families[static_cast<int>(f)] = true;
     if (reading.stop) {
         result.kind = DialParse::Kind::Help;
         return result;
@@ -325,14 +519,24 @@ DialParse ParseDialArguments(std::span<const std::string_view> args,
     result.message = reading.refusal;
     if (reading.refused) result.refused = kOptions.at(static_cast<std::size_t>(*reading.refused)).is.name;
     result.passed = reading.passed;
+    for (const Option& option : kOptions) {
+        if (reading.values.Has(option.id)) result.given.push_back(option.is.name);
+    }
     if (!result.message.empty()) return result;
     TakeValues(reading.values, o);
-    result.message = CheckModel(o);
+    result.message = CheckType(reading.values, o);
+    if (result.message.empty()) result.message = CheckModel(o);
     if (result.message.empty()) result.kind = DialParse::Kind::Run;
     return result;
 }
 
-std::string DialHelpText() { return options::Help(kCommand); }
+std::string DialHelpText(dial::DialType type) {
+    if (type == dial::DialType::Planar) {
+        return options::Help(kCommand, kShared | kPlanarOptions, kCommand.usage, kCommand.intro, kCommand.outro);
+    }
+    const TypeTexts& t = type == dial::DialType::Analemmatic ? kAnalemmaticTexts : kCylinderTexts;
+    return options::Help(kCommand, kShared | OwnOf(type), t.usage, t.intro, t.outro);
+}
 
 const options::Declaration* DialDeclaration(std::string_view name) {
     for (const Option& option : kOptions) {
@@ -344,13 +548,15 @@ const options::Declaration* DialDeclaration(std::string_view name) {
 std::string DialSynopsis(std::string_view command) {
     options::Command<D> other = kCommand;
     other.name = command;
-    return options::Synopsis(other);
+    return options::Synopsis(
+        other, kCommon | Ids{D::Declination, D::Inclination, D::Style, D::Width, D::Height, D::FootX, D::FootY});
 }
 
 std::string DialHelpSummary() {
     return "\n"
-           "Meridiane: velmira-cli dial disegna una meridiana piana per il luogo (SVG, PDF,\n"
-           "DXF, JSON o CSV dei punti); velmira-cli dial --help spiega ogni opzione:\n" +
+           "Meridiane: velmira-cli dial disegna una meridiana piana, analemmatica o un\n"
+           "orologio del pastore per il luogo (SVG, PDF, DXF, JSON o CSV dei punti);\n"
+           "velmira-cli dial --type TIPO --help spiega le opzioni di ciascun tipo:\n" +
            options::Synopsis(kCommand);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // What a designer asks of a dial, as velmira-cli dial's options give it
-// (and a window's inputs will): the place, the plane, the style and the
-// plate, the lines, the model, the drawing's language and lettering, the
-// format. Read from a command line by ParseDialArguments, each option
+// (and a window's inputs will): the type of dial, the place, the plane, the
+// style and the plate (or the ellipse, or the cylinder), the lines, the
+// model, the drawing's language and lettering, the format. Read from a command line by ParseDialArguments, each option
 // declared once (design/DialArguments.cpp).
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,10 +20,14 @@
 namespace velmira::design {
 
 struct DialOptions {
+    dial::DialType type = dial::DialType::Planar;
     dial::DialRequest request;
     std::optional<double> latitude, longitudeDiff, longitude;
     std::string zone;
-    std::optional<double> width, height, footX, footY;
+    std::optional<double> width, height, footX, footY;    // the planar dial's plate
+    std::optional<double> major, gnomonHeight;            // the analemmatic dial's
+    std::optional<std::chrono::year_month_day> date;      // its day of the gnomon's place (--date), else today
+    std::optional<double> gnomon, circumference, length;  // the shepherd's dial's
     dial::DateSet dates = dial::DateSet::Zodiac;
     std::vector<dial::MonthDay> chosenDays;  // with DateSet::Chosen, in the order given
     bool linesChosen = false;                // --lines given: each of its families is asked for
@@ -40,8 +45,9 @@ struct DialParse {
     Kind kind = Kind::Invalid;
     DialOptions options;
     std::string message;
-    std::string refused;              // with Invalid, the option whose value is refused ("--lat"), if one is
-    std::vector<std::size_t> passed;  // the places of the arguments of `besides`
+    std::string refused;                  // with Invalid, the option whose value is refused ("--lat"), if one is
+    std::vector<std::size_t> passed;      // the places of the arguments of `besides`
+    std::vector<std::string_view> given;  // the names of the dial's options given ("--lat")
 };
 
 // The arguments after "dial"; `besides`, the options of a window that reads
@@ -49,12 +55,14 @@ struct DialParse {
 DialParse ParseDialArguments(std::span<const std::string_view> args,
                              std::span<const options::Declaration* const> besides = {});
 
-std::string DialHelpText();
+// The help of a type of dial: its options, the shared ones among them.
+std::string DialHelpText(dial::DialType type = dial::DialType::Planar);
 // The declaration of one of the dial's options ("--lat"); none for a name
 // the dial does not take.
 const options::Declaration* DialDeclaration(std::string_view name);
-// The dial's options as a synopsis of another command that takes them
-// ("velmira --dial").
+// The planar dial's options as a synopsis of another command that takes
+// them ("velmira --dial", whose window shows planar dials alone and draws
+// the lines of azimuth and altitude at their steps' defaults).
 std::string DialSynopsis(std::string_view command);
 // The lines of velmira-cli --help on the dial.
 std::string DialHelpSummary();

@@ -1,4 +1,5 @@
 // The one place where the dial calls the ephemeris.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -92,16 +93,20 @@ std::vector<DayLine> ZodiacLines(const Samples& s, const SunYear& year, const ep
     return lines;
 }
 
-// The day line of a day of the year (0 for 1 January) at its transit:
-// local true noon in the zone's mean time.
-DayLine TransitLine(const SunYear& year, const ephemeris::JulianDate& start, double longitudeDiff, int day) {
-    double noon = day + (12 - longitudeDiff / 15) / 24;
-    noon += year.At(noon).EquationOfTime / 1440;
-    return {DateText(start, day), year.At(noon).Declination};
+// The entries into the signs one by one, in the order of the signs from
+// Aries, labelled with their dates.
+std::vector<DateMark> ZodiacMarks(const Samples& s, const SunYear& year, const ephemeris::JulianDate& start) {
+    std::vector<DateMark> marks;
+    for (int k = 0; k < 12; ++k) {
+        const std::optional<double> t = Entry(s, 30.0 * k, year.Days());
+        if (t) marks.push_back({DateText(start, *t), year.At(*t).Declination, *t});
+    }
+    return marks;
 }
 
-std::vector<DayLine> DayLines(const SunYear& year, const ephemeris::JulianDate& start, double longitudeDiff,
-                              DateSet dates, const std::vector<MonthDay>& chosen) {
+// The days of the chosen set (0 for 1 January): the chosen ones, or the
+// first of each month.
+std::vector<int> DaysOf(const SunYear& year, DateSet dates, const std::vector<MonthDay>& chosen) {
     const int leap = year.Days() > 365 ? 1 : 0;
     const int lengths[12] = {31, 28 + leap, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const auto dayOfYear = [&lengths](MonthDay d) {
@@ -109,14 +114,13 @@ std::vector<DayLine> DayLines(const SunYear& year, const ephemeris::JulianDate& 
         for (int month = 1; month < d.Month; ++month) day += lengths[month - 1];
         return day;
     };
-    std::vector<DayLine> lines;
+    std::vector<int> days;
     if (dates == DateSet::Chosen) {
-        for (const MonthDay d : chosen) lines.push_back(TransitLine(year, start, longitudeDiff, dayOfYear(d)));
+        for (const MonthDay d : chosen) days.push_back(dayOfYear(d));
     } else {
-        for (int month = 1; month <= 12; ++month)
-            lines.push_back(TransitLine(year, start, longitudeDiff, dayOfYear({month, 1})));
+        for (int month = 1; month <= 12; ++month) days.push_back(dayOfYear({month, 1}));
     }
-    return lines;
+    return days;
 }
 
 }  // namespace
@@ -133,8 +137,26 @@ std::optional<SunYear> EphemerisYear(const EphemerisPlace& place, DateSet dates,
     SunYear year(s->values, -kBefore, 1, 0, SunYear::Between::Cubic);
     year.SetDays(days);
     const double longitudeDiff = place.Longitude - place.StandardOffsetSeconds / 240;
-    year.Lines = dates == DateSet::Zodiac ? ZodiacLines(*s, year, *midnight)
-                                          : DayLines(year, *midnight, longitudeDiff, dates, chosen);
+    // The mean obliquity of the date at the middle of the year (Meeus, eq. 22.2).
+    const double middle = (midnight->Whole - 2451545.0 + midnight->Part + days / 2.0) / 36525;
+    year.SetObliquity(23.439291 - 0.0130042 * middle);
+    if (dates == DateSet::Zodiac) {
+        year.Lines = ZodiacLines(*s, year, *midnight);
+        year.Marks = ZodiacMarks(*s, year, *midnight);
+    } else {
+        // Each day at its transit: local true noon in the zone's mean time.
+        for (const int day : DaysOf(year, dates, chosen)) {
+            const double moment = DayMoment(year, day, longitudeDiff);
+            const std::string label = DateText(*midnight, day);
+            year.Lines.push_back({label, year.At(moment).Declination});
+            year.Marks.push_back({label, year.At(moment).Declination, moment});
+        }
+    }
+    std::stable_sort(year.Marks.begin(), year.Marks.end(),
+                     [](const DateMark& a, const DateMark& b) { return a.Moment < b.Moment; });
+    for (const Solstice solstice : {year.Greatest(), year.Least()}) {
+        year.SolsticeDays.push_back({DateText(*midnight, solstice.Moment), solstice.Declination, solstice.Moment});
+    }
     return year;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "dial/Lit.h"
+#include "dial/Trace.h"
 
 namespace velmira::dial {
 namespace {
@@ -17,86 +18,6 @@ constexpr double kPi = std::numbers::pi, kRad = kPi / 180;
 // sunrise (radians); an hour line's is a 48th of the year's declinations,
 // an analemma's a day, the substyle's a millimetre.
 constexpr double kStep = 3.75 * kRad;
-// A piece shorter than this (mm) is no piece: the CSV writes micrometres.
-constexpr double kShortest = 0.001;
-
-struct Grid {
-    double Origin, Step;
-};
-
-using PointAt = std::function<PlanePoint(double)>;
-
-// Consecutive points that are one point at the outputs' micrometres are
-// kept once; the last point of the line stays, on its cut.
-void DropRepeats(std::vector<PlanePoint>& points) {
-    const auto same = [](PlanePoint a, PlanePoint b) {
-        return Micrometres(a.X) == Micrometres(b.X) && Micrometres(a.Y) == Micrometres(b.Y);
-    };
-    std::size_t kept = 0;
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        if (!same(points[kept], points[k])) {
-            points[++kept] = points[k];
-        } else if (k + 1 == points.size()) {
-            points[kept] = points[k];
-        }
-    }
-    if (!points.empty()) points.resize(kept + 1);
-}
-
-double Length(const std::vector<PlanePoint>& points) {
-    double length = 0;
-    for (std::size_t k = 1; k < points.size(); ++k) {
-        length += std::hypot(points[k].X - points[k - 1].X, points[k].Y - points[k - 1].Y);
-    }
-    return length;
-}
-
-// The points of a lit span: its two ends, the points of the grid between
-// them, and between each two, halves of the step until consecutive points
-// are at most `spacing` apart. Every point is a point of the line itself.
-class Tracer {
-public:
-    Tracer(const PointAt& at, double spacing) : at_(at), spacing_(spacing) {}
-
-    std::vector<PlanePoint> Trace(Span span, Grid grid) const {
-        double u = span.From;
-        PlanePoint p = at_(u);
-        std::vector<PlanePoint> points{p};
-        const bool gridded = grid.Step > 0;
-        double k = gridded ? std::floor((span.From - grid.Origin) / grid.Step) + 1 : 0;
-        // A grid point within a hair of the span's ends is the end: no
-        // second point a rounding away from the first.
-        const double hair = 1e-9 * grid.Step;
-        while (u < span.To) {
-            double next = gridded ? std::min(grid.Origin + k * grid.Step, span.To) : span.To;
-            k += 1;
-            if (span.To - next < hair) next = span.To;
-            if (next - u < hair && next < span.To) continue;
-            const PlanePoint q = at_(next);
-            Fill(u, p, next, q, 0, points);
-            u = next;
-            p = q;
-        }
-        return points;
-    }
-
-private:
-    // Adds the points after a (whose point is already in) up to b.
-    void Fill(double a, const PlanePoint& pa, double b, const PlanePoint& pb, int depth,
-              std::vector<PlanePoint>& points) const {
-        if (std::hypot(pb.X - pa.X, pb.Y - pa.Y) <= spacing_ || depth > 48) {
-            points.push_back(pb);
-            return;
-        }
-        const double m = 0.5 * (a + b);
-        const PlanePoint pm = at_(m);
-        Fill(a, pa, m, pm, depth + 1, points);
-        Fill(m, pm, b, pb, depth + 1, points);
-    }
-
-    const PointAt& at_;
-    double spacing_;
-};
 
 class Drawing {
 public:
@@ -146,6 +67,13 @@ private:
             case Family::Equinoctial: return DayCurve(family, "equinoziale", 0);
             case Family::Substyle: return SubstyleLine();
             case Family::Noon: return NoonMark();
+            case Family::Azimuth: return AzimuthLines();
+            case Family::Altitude: return AltitudeLines();
+            case Family::Sidereal:
+                for (int k = 0; k <= 23; ++k) {
+                    if (Chosen(k)) SiderealHour(k);
+                }
+                return;
         }
     }
 
@@ -186,12 +114,7 @@ private:
         const double d = maxDeclination_ * kRad;
         for (int m = 0; m < 24 * 60; m += r_.HourMinutes) {
             if (!Chosen(m / 60.0)) continue;
-            std::string label = std::to_string(m / 60);
-            if (m % 60 != 0) {
-                label += ':';
-                label += std::to_string(m % 60);
-            }
-            OnCircle(Family::True, label, HourCircle((m / 60.0 - 12) * 15), {-d, d}, {-d, d / 24}, sunUp_);
+            OnCircle(Family::True, TrueHourLabel(m), HourCircle((m / 60.0 - 12) * 15), {-d, d}, {-d, d / 24}, sunUp_);
         }
     }
 
@@ -334,6 +257,59 @@ private:
         OnCircle(family, label, day, {-kPi, kPi}, {-kPi, kStep}, sunUp_);
     }
 
+    // A circle of the sky kept to the band of the year's declinations,
+    // where the sun is, and drawn where it is lit.
+    void InTheSunsBand(dial::Family family, const std::string& label, const Circle& circle, Span range) {
+        const double band = std::sin(maxDeclination_ * kRad);
+        for (const Span& span : Between(circle, range, sky_.Pole, -band, band)) {
+            OnCircle(family, label, circle, span, {range.From, kStep}, sunUp_);
+        }
+    }
+
+    // The lines of equal azimuth A (from the south, positive toward the
+    // west, as the gnomonists count it), every AzimuthStep degrees: the
+    // vertical circle from the horizon to the zenith, by the altitude u,
+    // cos u (-sin A, -cos A, 0) + sin u up. A great circle of the sky, so
+    // a straight line on the plane.
+    void AzimuthLines() {
+        const int step = r_.AzimuthStep;
+        for (int a = -180 + step; a <= 180; a += step) {
+            const Vec3 toward{-std::sin(a * kRad), -std::cos(a * kRad), 0};
+            InTheSunsBand(Family::Azimuth, std::to_string(a), {toward, kAboveHorizon, {}}, {0, kPi / 2});
+        }
+    }
+
+    // The almucantars, lines of equal altitude h every AltitudeStep
+    // degrees above the horizon: cos h (-sin a, -cos a, 0) + sin h up, by
+    // the azimuth a; a small circle of the sky, a conic on the plane.
+    void AltitudeLines() {
+        const int step = r_.AltitudeStep;
+        for (int h = step; h < 90; h += step) {
+            const double c = std::cos(h * kRad), s = std::sin(h * kRad);
+            InTheSunsBand(Family::Altitude, std::to_string(h), {{0, -c, 0}, {-c, 0, 0}, {0, 0, s}}, {-kPi, kPi});
+        }
+    }
+
+    // Sidereal hour S: the sidereal time, the hour angle of the vernal
+    // point, is H + alpha, so at S the sun stands where the ecliptic stands
+    // then. By the sun's longitude lambda on it, cos lambda E1 + sin lambda
+    // E2, with E1 the vernal point (hour angle 15 S, declination 0) and E2
+    // the point of longitude 90 (right ascension 90, declination eps): a
+    // great circle of the sky, a straight line on the plane (the ecliptic
+    // in equatorial coordinates, Meeus, "Astronomical Algorithms", eq. 13.3
+    // and 13.4 with beta = 0).
+    void SiderealHour(int k) {
+        const double t = 15.0 * k * kRad, eps = year_.Obliquity() * kRad;
+        const Vec3 vernal = std::cos(t) * sky_.Meridian + std::sin(t) * sky_.West;
+        const Vec3 solstice =
+            std::cos(eps) * (std::sin(t) * sky_.Meridian + -std::cos(t) * sky_.West) + std::sin(eps) * sky_.Pole;
+        // From the circle's lowest point, which is below the horizon, so that
+        // no lit piece runs across the ends of its range.
+        const double lowest = std::atan2(-solstice.U, -vernal.U);
+        OnCircle(Family::Sidereal, std::to_string(k), {vernal, solstice, {}}, {lowest, lowest + 2 * kPi},
+                 {lowest, kStep}, sunUp_);
+    }
+
     // Where the plane meets the horizontal plane of the nodus: the shadows
     // of a sun on the horizon, at every azimuth a: (sin a, cos a, 0).
     void HorizonLine() {
@@ -381,12 +357,34 @@ private:
 }  // namespace
 
 const char* FamilyName(Family family) {
-    constexpr const char* kNames[kFamilies] = {"true", "mean",    "italian",     "babylonian", "temporary",
-                                               "date", "horizon", "equinoctial", "substyle",   "noon"};
+    constexpr const char* kNames[kFamilies] = {"true",    "mean",     "italian",     "babylonian", "temporary",
+                                               "date",    "horizon",  "equinoctial", "substyle",   "noon",
+                                               "azimuth", "altitude", "sidereal"};
     return kNames[static_cast<int>(family)];
 }
 
+std::string TrueHourLabel(int minutes) {
+    std::string label = std::to_string(minutes / 60);
+    if (minutes % 60 != 0) label += ":" + std::to_string(minutes % 60);
+    return label;
+}
+
 std::int64_t Micrometres(double mm) { return std::llround(mm * 1000); }
+
+void DropRepeats(std::vector<PlanePoint>& points) {
+    const auto same = [](PlanePoint a, PlanePoint b) {
+        return Micrometres(a.X) == Micrometres(b.X) && Micrometres(a.Y) == Micrometres(b.Y);
+    };
+    std::size_t kept = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (!same(points[kept], points[k])) {
+            points[++kept] = points[k];
+        } else if (k + 1 == points.size()) {
+            points[kept] = points[k];
+        }
+    }
+    if (!points.empty()) points.resize(kept + 1);
+}
 
 std::vector<DialLine> DrawDial(const DialRequest& request, const SunYear& year) {
     return Drawing(request, year).Lines();

@@ -13,12 +13,37 @@
 namespace velmira::dial {
 
 // The families of lines; Noon is the noon mark (the meridiana): the line
-// of true noon with the analemma of the zone's mean noon, in its two halves.
-enum class Family { True, Mean, Italian, Babylonian, Temporary, Date, Horizon, Equinoctial, Substyle, Noon };
-inline constexpr int kFamilies = 10;
+// of true noon with the analemma of the zone's mean noon, in its two halves;
+// Azimuth and Altitude the lines of equal azimuth and of equal altitude of
+// the sun (almucantars), Sidereal the lines of the hours of sidereal time.
+enum class Family {
+    True,
+    Mean,
+    Italian,
+    Babylonian,
+    Temporary,
+    Date,
+    Horizon,
+    Equinoctial,
+    Substyle,
+    Noon,
+    Azimuth,
+    Altitude,
+    Sidereal
+};
+inline constexpr int kFamilies = 13;
+
+// The kinds of dial: a planar dial with a nodus on a plane of any
+// orientation (Lines.h), the analemmatic dial on the ground
+// (Analemmatic.h), the shepherd's cylindrical dial (Cylinder.h).
+enum class DialType { Planar, Analemmatic, Cylinder };
 
 // The family's name in the CSV and on the command line.
 const char* FamilyName(Family family);
+
+// The label of a true solar hour given in minutes from midnight: "9",
+// "9:30".
+std::string TrueHourLabel(int minutes);
 
 // The sun's horizon for the lines that count from sunrise and sunset.
 enum class SunHorizon {
@@ -40,6 +65,8 @@ struct DialRequest {
     int HourFrom = 0, HourTo = 24;
     SunHorizon Horizon = SunHorizon::Geometric;
     double Spacing = 1;  // mm, the most between two points of a line
+    // Degrees between two lines of equal azimuth and of equal altitude.
+    int AzimuthStep = 15, AltitudeStep = 10;
 };
 
 struct DialLine {
@@ -51,6 +78,13 @@ struct DialLine {
 // A length in whole micrometres, the resolution of every output's points:
 // no two consecutive points of a line are the same there.
 std::int64_t Micrometres(double mm);
+
+// Consecutive points that are one point at the outputs' micrometres are
+// kept once; the last point of the line stays, on its cut.
+void DropRepeats(std::vector<PlanePoint>& points);
+
+// A piece shorter than this (mm) is no piece: the CSV writes micrometres.
+inline constexpr double kShortest = 0.001;
 
 // The labels of the noon mark's lines: its noon line, and the halves of its
 // analemma from the winter solstice to the summer one and back.

@@ -31,9 +31,10 @@ std::vector<Span> Both(const std::vector<Span>& a, const std::vector<Span>& b) {
     return both;
 }
 
-// Where one boundary keeps a circle: amplitude × cos(u - phase) >= -level.
-std::vector<Span> Kept(const Circle& circle, const Vec3& w, Span range) {
-    const double p = Dot(circle.A, w), q = Dot(circle.B, w), level = Dot(circle.C, w) + kSlack;
+// Where one boundary keeps a circle, s·w >= floor: amplitude × cos(u -
+// phase) >= -level.
+std::vector<Span> Kept(const Circle& circle, const Vec3& w, Span range, double floor = 0) {
+    const double p = Dot(circle.A, w), q = Dot(circle.B, w), level = Dot(circle.C, w) - floor + kSlack;
     const double amplitude = std::hypot(p, q);
     if (!(amplitude > 0)) return level >= 0 ? std::vector<Span>{range} : std::vector<Span>{};
     const double least = -level / amplitude;  // the cosine at the boundary
@@ -126,6 +127,10 @@ std::vector<Span> LitSpans(const Circle& circle, Span range, const std::vector<V
     std::vector<Span> lit{range};
     for (const Vec3& w : bounds) lit = Both(lit, Kept(circle, w, range));
     return lit;
+}
+
+std::vector<Span> Between(const Circle& circle, Span range, const Vec3& w, double low, double high) {
+    return Both(Kept(circle, w, range, low), Kept(circle, -1 * w, range, -high));
 }
 
 std::vector<Span> LitSpans(const std::function<Vec3(double)>& curve, double speed, Span range,

@@ -40,6 +40,11 @@ struct Circle {
 // hypot(P, Q); a circle that runs along a boundary counts as on its lit side.
 std::vector<Span> LitSpans(const Circle& circle, Span range, const std::vector<Vec3>& bounds);
 
+// The spans of a circle over `range` where low <= s·w <= high: a circle of
+// the sky cut to the band of the year's declinations (w the pole, low and
+// high the sines of the least and greatest declination), by the same roots.
+std::vector<Span> Between(const Circle& circle, Span range, const Vec3& w, double low, double high);
+
 // The lit spans of any other curve s(u) whose direction turns by at most
 // `speed` radians for a unit of u. The least margin m(u) = min over the
 // boundaries of s(u)·w then changes by at most speed × |du|, so a step of

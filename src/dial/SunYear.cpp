@@ -53,4 +53,33 @@ SunValues SunYear::At(double days) const {
     return v;
 }
 
+Solstice SunYear::Least() const { return Extreme(-1); }
+Solstice SunYear::Greatest() const { return Extreme(1); }
+
+Solstice SunYear::Extreme(double sign) const {
+    // The sample of the extreme, then the top of the values between its
+    // neighbours, by golden-section search (the values are unimodal there:
+    // straight lines meeting at the sample, or the cubic's smooth top).
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < samples_.size(); ++k) {
+        if (sign * samples_[k].Declination > sign * samples_[best].Declination) best = k;
+    }
+    const double at = first_ + step_ * static_cast<double>(best);
+    const auto value = [this, sign](double t) { return sign * At(t).Declination; };
+    double a = at - step_, b = at + step_;
+    constexpr double kGolden = 0.6180339887498949;
+    for (int i = 0; i < 80; ++i) {
+        const double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+        if (value(c) >= value(d)) {
+            b = d;
+        } else {
+            a = c;
+        }
+    }
+    double moment = 0.5 * (a + b);
+    if (value(at) >= value(moment)) moment = at;
+    if (period_ > 0) moment -= period_ * std::floor(moment / period_);
+    return {moment, At(moment).Declination};
+}
+
 }  // namespace velmira::dial

@@ -24,6 +24,21 @@ struct DayLine {
     double Declination;  // degrees
 };
 
+// A day marked on a dial whose date runs along a scale (the analemmatic
+// dial's date scale, the shepherd's dial's circumference): each date of the
+// chosen set apart, an entry into a sign by itself.
+struct DateMark {
+    std::string Label;   // as the day lines' (a sign's Italian name, the list's label, YYYY-MM-DD)
+    double Declination;  // degrees
+    double Moment;       // days since the start of the year, as SunYear::At takes them
+};
+
+// The sun at its least or greatest declination of the year.
+struct Solstice {
+    double Moment = 0;       // days since the start of the year
+    double Declination = 0;  // degrees
+};
+
 struct SunValues {
     double Declination;     // degrees
     double EquationOfTime;  // minutes, mean minus true solar time
@@ -52,14 +67,30 @@ public:
     bool Repeats() const { return period_ > 0; }
     double FirstSample() const { return first_; }
 
-    std::vector<DayLine> Lines;  // the day lines of the chosen DateSet
+    // The declination's extremes over the year, found on the values At
+    // gives (a day's row of the table; the cubic's top between two days).
+    Solstice Least() const;
+    Solstice Greatest() const;
+    // The obliquity of the ecliptic the year's sun moves on (degrees).
+    double Obliquity() const { return obliquity_; }
+
+    std::vector<DayLine> Lines;   // the day lines of the chosen DateSet
+    std::vector<DateMark> Marks;  // the same days one by one, in the order of their moments
+    // The days of the greatest and of the least declination (June's
+    // solstice and December's), labelled as days of the chosen months.
+    std::vector<DateMark> SolsticeDays;
     void SetDays(double days) { days_ = days; }
+    void SetObliquity(double degrees) { obliquity_ = degrees; }
 
 private:
     std::vector<SunValues> samples_;
     double first_, step_, period_;
     Between between_;
+    // The extreme of the declination (`sign` 1 the greatest, -1 the least).
+    Solstice Extreme(double sign) const;
+
     double days_ = 365;
+    double obliquity_ = 23.44;
     double maxDeclination_ = 0;
     SunValues maxRate_{0, 0};
 };

@@ -9,7 +9,11 @@ namespace velmira::dial {
 
 // The window's table: the row of each day at its noon, straight lines
 // between one day and the next, the year running on from 31 December to
-// 1 January. Day lines: the rows of the first of each month, labelled as in
+// 1 January. Its marks: the chosen days at their rows' noons, the first of
+// each month likewise, or the entries into the signs one by one, each
+// where the table's declination passes sin eps sin lambda on its way up
+// (from December's solstice to June's) or down, the solstices at the
+// table's extremes. Day lines: the rows of the first of each month, labelled as in
 // the window's list ("01-GEN"), or the sun's entry into each sign at the
 // program's obliquity, sin delta = sin eps sin lambda (Meeus, eq. 13.4 with
 // latitude 0), labelled with the signs' Italian names; entries that share a
@@ -45,5 +49,15 @@ DayProblem ChosenDayProblem(MonthDay day, int year);
 
 // The Italian names of the signs, from Aries (0 degrees) on.
 extern const char* const kSignNames[12];
+
+// The moment, on the year's clock, of a day of the year (0 for 1 January):
+// its row's noon in the table's typical year, its transit (local true noon
+// in the zone's mean time) in a real one.
+double DayMoment(const SunYear& year, double dayOfYear, double longitudeDiff);
+
+// The moment when the declination passes `target` between the moments
+// `from` and `to` (to > from; a typical year runs on past its end), found
+// by bisection on the values At gives; none when it does not pass it there.
+std::optional<double> Passes(const SunYear& year, double target, double from, double to);
 
 }  // namespace velmira::dial

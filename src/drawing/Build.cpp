@@ -16,12 +16,14 @@ namespace {
 // first, whose places matter most, the lines that name no hour last.
 constexpr dial::Family kLabelOrder[] = {dial::Family::True,      dial::Family::Noon,        dial::Family::Mean,
                                         dial::Family::Date,      dial::Family::Italian,     dial::Family::Babylonian,
-                                        dial::Family::Temporary, dial::Family::Equinoctial, dial::Family::Horizon,
+                                        dial::Family::Temporary, dial::Family::Sidereal,    dial::Family::Azimuth,
+                                        dial::Family::Altitude,  dial::Family::Equinoctial, dial::Family::Horizon,
                                         dial::Family::Substyle};
 
 bool CountsHours(dial::Family f) {
     return f == dial::Family::True || f == dial::Family::Mean || f == dial::Family::Italian ||
-           f == dial::Family::Babylonian || f == dial::Family::Temporary || f == dial::Family::Noon;
+           f == dial::Family::Babylonian || f == dial::Family::Temporary || f == dial::Family::Noon ||
+           f == dial::Family::Sidereal;
 }
 
 // The labels' size: the lettering's, less for the halves and quarters of
@@ -129,7 +131,7 @@ private:
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 const std::size_t k = pieces[i];
                 const bool sibling = i > 0 && lines[pieces[i - 1]].Label == lines[k].Label;
-                wanted.push_back({lines[k].Label, LabelSize(lines[k], t_), k, FromStart(lines[k]), sibling});
+                wanted.push_back({lines[k].Label, LabelSize(lines[k], t_), k, FromStart(lines[k]), sibling, {}});
             }
         }
         return wanted;

@@ -28,4 +28,13 @@ double DefaultTextSize(const dial::Plate& plate);
 
 Drawing MakeDrawing(const DrawingRequest& request, std::vector<dial::DialLine> lines);
 
+// The drawings of the dials that are not planar, for the same request (its
+// Dial for the families and the lettering's defaults, its Of for the place
+// and the model): the analemmatic dial's ground, its PDF a plan at a
+// reduced scale with the figures at full size in the title block; the
+// shepherd's cylinder unrolled at full size, its lines' frame downward
+// (Drawing::LinesDownward).
+Drawing MakeAnalemmaticDrawing(const DrawingRequest& request, dial::AnalemmaticDial dial);
+Drawing MakeCylinderDrawing(const DrawingRequest& request, dial::CylinderDial dial);
+
 }  // namespace velmira::drawing

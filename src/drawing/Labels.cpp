@@ -182,7 +182,9 @@ public:
         const double width = TextWidth(w.Words, w.Size), height = Ascent(w.Size) + Descent(w.Size);
         const Walk walk(lines_[w.Line].Points, w.FromStart);
         const double step = 0.6 * height;
-        std::optional<PlacedLabel> placed = Near(walk, w.Line, width, height, step);
+        std::optional<PlacedLabel> placed;
+        if (w.First) placed = Toward(w.First->first, w.First->second, w.Line, width, height);
+        if (!placed) placed = Near(walk, w.Line, width, height, step);
         if (!placed) placed = Led(walk, w.Line, width, height, step);
         if (!placed && w.Optional) return std::nullopt;
         if (!placed) placed = Haloed(walk, width, height, step);
@@ -195,6 +197,19 @@ private:
     bool Clear(const Box& b, std::size_t own) {
         const Box grown = Grown(b, gap_);
         return Inside(grown, area_) && !obstacles_.Blocked(grown, own, true);
+    }
+
+    // Beyond a point in a direction, or turned from it by 20, 40 or 60
+    // degrees either way.
+    std::optional<PlacedLabel> Toward(Point at, Point along, std::size_t own, double width, double height) {
+        constexpr double kPi = 3.14159265358979323846;
+        for (const double degrees : {0.0, 20.0, -20.0, 40.0, -40.0, 60.0, -60.0}) {
+            const double c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+            const Point d{c * along.X - s * along.Y, s * along.X + c * along.Y};
+            const Box b = Beyond(at, d, gap_, width, height);
+            if (Clear(b, own)) return PlacedLabel{b, false, {}};
+        }
+        return std::nullopt;
     }
 
     // Beyond the chosen end, beside the line from there on, beyond the other.

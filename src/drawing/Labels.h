@@ -37,6 +37,11 @@ struct LabelWanted {
     // A piece whose line is labelled on another piece: left without a label
     // rather than on a halo.
     bool Optional = false;
+    // Where it is tried before anything else, when given: beyond this point
+    // in this direction (a unit vector), or turned from it by up to 60
+    // degrees either way (a point's label outside a ring of points, a mark's
+    // beside its tick).
+    std::optional<std::pair<Point, Point>> First;
 };
 
 struct PlacedLabel {

@@ -18,9 +18,12 @@ constexpr Colour kInks[dial::kFamilies] = {
     {204, 115, 0},   // equinoctial
     {77, 77, 77},    // substyle
     {0, 0, 0},       // noon
+    {0, 128, 128},   // azimuth
+    {153, 102, 51},  // altitude
+    {191, 38, 115},  // sidereal
 };
 // The weight of each family's lines, in twelfths of the lettering's height.
-constexpr double kWeights[dial::kFamilies] = {1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.2, 1.6, 0.8, 2.0};
+constexpr double kWeights[dial::kFamilies] = {1.5, 1.0, 1.0, 1.0, 1.0, 1.0, 1.2, 1.6, 0.8, 2.0, 0.8, 0.8, 1.0};
 // clang-format on
 constexpr Colour kNoonRisingInk{13, 64, 178}, kNoonFallingInk{204, 26, 26};
 
@@ -34,6 +37,7 @@ Stroke SamplePen(dial::Family family, double textSize) {
     const double w = kWeights[static_cast<int>(family)] * Base(textSize);
     Stroke pen{InkOf(family), w, {}};
     if (family == dial::Family::Substyle) pen.Dash = {4 * w, 2 * w};
+    if (family == dial::Family::Azimuth) pen.Dash = {6 * w, 2 * w, w, 2 * w};
     return pen;
 }
 

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "dial/Analemmatic.h"
+#include "dial/Cylinder.h"
 #include "dial/Gnomon.h"
 #include "dial/Lines.h"
 
@@ -133,12 +135,22 @@ struct Figures {
 
 struct Drawing {
     Figures Of;
-    dial::Gnomon Gnomon;
+    dial::DialType Type = dial::DialType::Planar;
+    dial::Gnomon Gnomon;  // a planar dial's
+    // What else a dial that is not planar needs to be built: the
+    // analemmatic dial's ellipse and gnomon, the shepherd's cylinder.
+    std::optional<dial::AnalemmaticConstruction> Ground;
+    std::optional<dial::CylinderConstruction> Cylinder;
+    // The frame of Lines, and so of the CSV's and the JSON's points: the
+    // plate's (y upward), or on the shepherd's dial the plate's upside down,
+    // y the shadow's length downward from the gnomon, which the plate's
+    // canvas draws at -y so that the gnomon stands at its top.
+    bool LinesDownward = false;
     std::vector<dial::DialLine> Lines;  // with their labels' words (the language's)
     std::vector<Label> Labels;
     Canvas Plate;               // the dial on its plate, in the dial's frame
     Canvas Title;               // the title block: legend, caption, construction data
-    Canvas Template;            // the style triangle at full size
+    Canvas Template;            // the style triangle at full size; none (no layers) but on a planar dial
     Sheet Picture;              // the plate with the title block beside it: the SVG
     std::vector<Sheet> Sheets;  // the PDF's pages
 };

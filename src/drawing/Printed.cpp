@@ -19,13 +19,13 @@ Text Line(std::string words, Point at, double size = kSheetText) {
 
 // The scale bar in the bottom margin: 100 mm long, 2 mm high, a tick
 // every 10 mm, and the words that say what it is for.
-void ScaleBar(Layer& layer, const Words& w) {
+void ScaleBar(Layer& layer, std::string words) {
     const double x = kMargin, y = 6;
     layer.Shapes.push_back(Fill{{{x, y}, {x + 100, y}, {x + 100, y + 2}, {x, y + 2}}, kBlack});
     for (int k = 0; k <= 10; ++k) {
         layer.Shapes.push_back(Path{{{x + 10.0 * k, y + 2}, {x + 10.0 * k, y + 3.5}}, {kBlack, 0.2, {}}, false});
     }
-    layer.Shapes.push_back(Line(std::string(w.ScaleBar), {x + 103, y}));
+    layer.Shapes.push_back(Line(std::move(words), {x + 103, y}));
 }
 
 // A sheet of the paper as the tiling stands, with `header` in its top margin.
@@ -81,7 +81,7 @@ void Tiled(std::vector<Sheet>& sheets, Placement::Of what, const Box& extent, co
             Sheet s = Blank(t, header(row, column, part));
             s.Shows.push_back(FullSize(what, part, s));
             Layer& own = s.Own.Layers.front();
-            ScaleBar(own, w);
+            ScaleBar(own, std::string(w.ScaleBar));
             if (t.Count() > 1) {
                 const Box on{kMargin, s.Height - kMargin - part.Height, part.Width, part.Height};
                 GlueMarks(own, on, column > 0, column + 1 < t.Columns, row + 1 < t.Rows, row > 0, w);
@@ -124,6 +124,24 @@ Sheet Overview(const Drawing& d, const Tiling& t, const Words& w) {
     return s;
 }
 
+// The title block below the only sheet of the plate when there is room,
+// else on a sheet of its own.
+void TitleBelowOrApart(std::vector<Sheet>& sheets, const Drawing& d, Paper paper, const Words& w) {
+    const Box& title = d.Title.Extent;
+    Sheet& only = sheets.back();
+    const double scale = std::min(1.0, (only.Width - 2 * kMargin) / title.Width);
+    const double below = only.Shows.front().At.Y - 8 - kMargin;
+    if (title.Height * scale <= below) {
+        only.Shows.push_back({Placement::Of::Title, title, {kMargin, below + kMargin - title.Height * scale}, scale});
+        return;
+    }
+    const Tiling own = TilingOf(title.Width * scale, title.Height * scale, paper);
+    Sheet s = Blank(own, std::string(w.TitleSheet));
+    const double fit = std::min(scale, (own.SheetHeight - 2 * kMargin) / title.Height);
+    s.Shows.push_back({Placement::Of::Title, title, {kMargin, s.Height - kMargin - title.Height * fit}, fit});
+    sheets.push_back(std::move(s));
+}
+
 std::string SheetHeader(const Words& w, const Tiling& t, int row, int column, const Box& part, const Box& plate) {
     return Compose(w.SheetHeader, {std::to_string(row + 1), std::to_string(t.Rows), std::to_string(column + 1),
                                    std::to_string(t.Columns), Given(part.X - plate.X), Given(part.Right() - plate.X),
@@ -150,32 +168,52 @@ std::vector<Sheet> SheetsOf(const Drawing& d, const Tiling& t, Paper paper, cons
     const Box& plate = d.Plate.Extent;
     Tiled(sheets, Placement::Of::Plate, plate, t, w,
           [&](int row, int column, const Box& part) { return SheetHeader(w, t, row, column, part, plate); });
-    const Box& title = d.Title.Extent;
-    const double areaW = t.SheetWidth - 2 * kMargin;
-    const double scale = std::min(1.0, areaW / title.Width);
     if (t.Count() > 1) {
         sheets.push_back(Overview(d, t, w));
     } else {
-        // Below the plate on its sheet when there is room, else on a sheet of its own.
-        Sheet& only = sheets.front();
-        const double below = only.Shows.front().At.Y - 8 - kMargin;
-        if (title.Height * scale <= below) {
-            only.Shows.push_back(
-                {Placement::Of::Title, title, {kMargin, below + kMargin - title.Height * scale}, scale});
-        } else {
-            const Tiling own = TilingOf(title.Width * scale, title.Height * scale, paper);
-            Sheet s = Blank(own, std::string(w.TitleSheet));
-            const double fit = std::min(scale, (own.SheetHeight - 2 * kMargin) / title.Height);
-            s.Shows.push_back({Placement::Of::Title, title, {kMargin, s.Height - kMargin - title.Height * fit}, fit});
-            sheets.push_back(std::move(s));
-        }
+        TitleBelowOrApart(sheets, d, paper, w);
     }
+    if (d.Template.Layers.empty()) return sheets;
     const Box& shape = d.Template.Extent;
     const Tiling templ = TilingOf(shape.Width, shape.Height, paper);
     Tiled(sheets, Placement::Of::Template, shape, templ, w, [&](int row, int column, const Box&) {
         if (templ.Count() == 1) return std::string(w.TemplateTitle);
         return std::string(w.TemplateTitle) + " (" + std::to_string(row + 1) + "," + std::to_string(column + 1) + ")";
     });
+    return sheets;
+}
+
+std::vector<Sheet> PlanSheetsOf(const Drawing& d, Paper paper, const Words& w) {
+    const Box& plate = d.Plate.Extent;
+    const PaperSize size = SizeOf(paper);
+    constexpr double kScales[] = {1, 2, 2.5, 5, 10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 2500, 5000};
+    // Standing first, then lying, at each scale.
+    Tiling t;
+    double n = kScales[std::size(kScales) - 1];
+    bool found = false;
+    for (const double scale : kScales) {
+        for (const bool standing : {true, false}) {
+            const double width = standing ? size.Width : size.Height, height = standing ? size.Height : size.Width;
+            if (found || plate.Width / scale > width - 2 * kMargin || plate.Height / scale > height - 2 * kMargin)
+                continue;
+            t.SheetWidth = width;
+            t.SheetHeight = height;
+            n = scale;
+            found = true;
+        }
+    }
+    if (!found) {
+        t.SheetWidth = size.Height;
+        t.SheetHeight = size.Width;
+    }
+    Sheet s = Blank(t, Compose(w.PlanHeader, {Given(n)}));
+    const double scale = std::min(
+        1 / n, std::min((t.SheetWidth - 2 * kMargin) / plate.Width, (t.SheetHeight - 2 * kMargin) / plate.Height));
+    s.Shows.push_back({Placement::Of::Plate, plate, {kMargin, s.Height - kMargin - plate.Height * scale}, scale});
+    ScaleBar(s.Own.Layers.front(), Compose(w.PlanScaleBar, {Given(n / 10)}));
+    std::vector<Sheet> sheets;
+    sheets.push_back(std::move(s));
+    TitleBelowOrApart(sheets, d, paper, w);
     return sheets;
 }
 

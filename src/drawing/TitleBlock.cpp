@@ -21,9 +21,7 @@ std::string_view Reference(const dial::DialRequest& r, const Words& words) {
 std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequest& r, const Words& w) {
     const dial::Gnomon& g = d.Gnomon;
     std::vector<std::string> lines;
-    lines.push_back(
-        Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
-        (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel)));
+    lines.push_back(PlaceLine(d, w));
     lines.push_back(Compose(w.Plane, {Given(d.Of.Declination), Given(d.Of.Inclination)}));
     lines.push_back(Compose(w.PlateSize, {Given(r.Board.Width), Given(r.Board.Height), Figure(g.FootOnPlate.X, 1),
                                           Figure(g.FootOnPlate.Y, 1)}));
@@ -50,12 +48,14 @@ std::vector<std::string> ConstructionData(const Drawing& d, const dial::DialRequ
     return lines;
 }
 
-struct LegendEntry {
-    std::string Words;
-    Stroke Pen;
-};
+}  // namespace
 
-std::vector<LegendEntry> Legend(const Drawing& d, const Words& w, double size) {
+std::string PlaceLine(const Drawing& d, const Words& w) {
+    return Compose(w.Place, {Given(d.Of.Latitude), Given(d.Of.LongitudeDiff)}) + "; " +
+           (d.Of.Ephemeris ? Compose(w.EphemerisModel, {std::to_string(d.Of.Year)}) : std::string(w.TableModel));
+}
+
+std::vector<LegendEntry> FamilyLegend(const Drawing& d, const Words& w, double size) {
     std::vector<LegendEntry> entries;
     for (int f = 0; f < dial::kFamilies; ++f) {
         const auto family = static_cast<dial::Family>(f);
@@ -71,24 +71,25 @@ std::vector<LegendEntry> Legend(const Drawing& d, const Words& w, double size) {
     return entries;
 }
 
-}  // namespace
-
 Canvas TitleBlock(const Drawing& d, const dial::DialRequest& r, const Words& w, double size) {
+    return TitleBlockOf(w.Title, ConstructionData(d, r, w), FamilyLegend(d, w, size), w, size);
+}
+
+Canvas TitleBlockOf(std::string_view title, const std::vector<std::string>& data,
+                    const std::vector<LegendEntry>& legend, const Words& w, double size) {
     const double lead = 1.6 * size, pad = size;
-    const std::vector<std::string> data = ConstructionData(d, r, w);
-    const std::vector<LegendEntry> legend = Legend(d, w, size);
     const double titleSize = 1.3 * size;
     // From the top down: the title, the data, the legend's heading and entries.
     const std::size_t rows = 1 + data.size() + 1 + legend.size();
     const double height = 2 * pad + titleSize * 1.6 + static_cast<double>(rows - 1) * lead;
-    double width = TextWidth(w.Title, titleSize);
+    double width = TextWidth(title, titleSize);
     for (const std::string& line : data) width = std::max(width, TextWidth(line, size));
     for (const LegendEntry& e : legend) width = std::max(width, 7 * size + TextWidth(e.Words, size));
     width += 2 * pad;
     Layer layer{"title", {}};
     layer.Shapes.push_back(Path{{{0, 0}, {width, 0}, {width, height}, {0, height}}, {kBlack, size / 12, {}}, true});
     double y = height - pad - Ascent(titleSize);
-    layer.Shapes.push_back(Text{std::string(w.Title), {pad, y}, titleSize, TextWidth(w.Title, titleSize), kBlack});
+    layer.Shapes.push_back(Text{std::string(title), {pad, y}, titleSize, TextWidth(title, titleSize), kBlack});
     y -= titleSize * 0.6 + lead;
     for (const std::string& line : data) {
         layer.Shapes.push_back(Text{line, {pad, y}, size, TextWidth(line, size), kBlack});

@@ -58,6 +58,29 @@ struct Words {
     std::string_view TemplateAngle;                                   // the style height at the centre
     std::string_view TemplateNone;                                    // a polar plane's: the polar style parallel to it
     std::string_view TemplateUpright;  // an equatorial plane's: the style at right angles to it
+    // The analemmatic dial's title block.
+    std::string_view AnalemmaticTitle;
+    std::string_view Ellipse;                 // the semi-axes, major and minor
+    std::string_view NoonNorth, NoonSouth;    // where the noon point lies
+    std::string_view DateScale;               // the gnomon's place at June's and December's solstices
+    std::string_view TodayPlace;              // the day, the gnomon's place
+    std::string_view GnomonLeast;             // the least height that reaches every hour point
+    std::string_view GnomonReaches;           // a given height, the least
+    std::string_view GnomonShort;             // a given height, the least, the largest semi-major axis for it
+    std::string_view GroundFrame;             // the frame of the coordinates
+    std::string_view HourPoints, ScaleMarks;  // the headings of the lists of points
+    std::string_view ScaleLegend, TodayLegend;
+    // The shepherd's dial's.
+    std::string_view CylinderTitle;
+    std::string_view CylinderSize;    // circumference, diameter, the scale's length
+    std::string_view CylinderGnomon;  // its length
+    std::string_view CylinderDates;   // the solstices along the circumference
+    std::string_view CylinderFrame;
+    std::string_view CylinderDatesLegend;
+    // A plan printed at a reduced scale.
+    std::string_view PlanHeader;              // the scale's denominator
+    std::string_view PlanScaleBar;            // what the bar's 100 mm are on the ground, in metres
+    std::array<std::string_view, 4> Compass;  // north, east, south, west
 };
 
 const Words& WordsOf(Language language);

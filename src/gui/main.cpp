@@ -67,6 +67,21 @@ int RunDial(int argc, char* argv[], const velmira::WindowOptions& window) {
     for (std::size_t k = 0; k < args.size(); ++k) {
         if (!isQt[k]) given.emplace_back(args[k]);
     }
+    // The window shows planar dials (the others are velmira-cli dial's),
+    // with the lines of azimuth and altitude at their steps' defaults.
+    if (!given.empty() && made.outcome == Outcome::Drawn) {
+        for (const std::string_view name : made.parsed.given) {
+            if (name != "--type" && name != "--azimuth-step" && name != "--altitude-step") continue;
+            const bool type = name == "--type";
+            if (type && made.parsed.options.type == velmira::dial::DialType::Planar) continue;
+            std::fprintf(stderr, "velmira: %.*s: %s\n", static_cast<int>(name.size()), name.data(),
+                         type ? "la finestra mostra le meridiane piane; la meridiana analemmatica e l'orologio del "
+                                "pastore li disegna velmira-cli dial --type"
+                              : "la finestra disegna le linee d'azimut ogni 15 gradi e quelle d'altezza ogni 10; "
+                                "altri passi li disegna velmira-cli dial");
+            return 2;
+        }
+    }
     switch (given.empty() ? Outcome::Drawn : made.outcome) {
         case Outcome::Help: return PrintHelp(velmira::dialwindow::DialWindowHelpText());
         case Outcome::Invalid:

@@ -185,15 +185,24 @@ void AppendEntry(std::string& out, std::string_view form, const Declaration& d) 
     }
 }
 
-void AppendGroup(std::string& out, int group, std::span<const Declaration* const> options) {
+bool Shown(std::uint64_t shown, std::size_t i) { return ((shown >> i) & 1u) != 0; }
+
+void AppendGroup(std::string& out, int group, std::span<const Declaration* const> options, std::uint64_t shown) {
     for (std::size_t i = 0; i < options.size(); ++i) {
-        if (options[i]->group != group || options[i]->alongside) continue;
+        if (options[i]->group != group || options[i]->alongside || !Shown(shown, i)) continue;
         std::string form = Form(*options[i]);
         for (std::size_t k = i + 1; k < options.size() && options[k]->alongside; ++k) {
-            form.append(" ").append(Form(*options[k]));
+            if (Shown(shown, k)) form.append(" ").append(Form(*options[k]));
         }
         AppendEntry(out, form, *options[i]);
     }
+}
+
+bool AnyShown(int group, std::span<const Declaration* const> options, std::uint64_t shown) {
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i]->group == group && Shown(shown, i)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -241,12 +250,13 @@ std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::u
 }
 
 std::string HelpText(std::string_view usage, std::string_view intro, std::span<const Group> groups,
-                     std::span<const Declaration* const> options, std::string_view outro) {
+                     std::span<const Declaration* const> options, std::string_view outro, std::uint64_t shown) {
     std::string out;
     out.append(usage).append("\n\n").append(intro).append("\n");
     for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (!AnyShown(static_cast<int>(g), options, shown)) continue;
         out.append("\n").append(groups[g].heading).append("\n");
-        AppendGroup(out, static_cast<int>(g), options);
+        AppendGroup(out, static_cast<int>(g), options, shown);
         if (!groups[g].after.empty()) out.append("\n").append(groups[g].after).append("\n");
     }
     out.append("\n").append(outro).append("\n");
@@ -254,9 +264,11 @@ std::string HelpText(std::string_view usage, std::string_view intro, std::span<c
 }
 
 std::string SynopsisText(std::string_view command, std::span<const Declaration* const> options,
-                         std::span<const Requirement> required) {
+                         std::span<const Requirement> required, std::uint64_t hidden) {
     std::vector<std::string> items;
+    // Shown already, or not to be shown.
     std::vector<bool> shown(options.size(), false);
+    for (std::size_t i = 0; i < options.size(); ++i) shown[i] = ((hidden >> i) & 1u) != 0;
     for (std::size_t i = 0; i < options.size(); ++i) {
         if (shown[i]) continue;
         // A requirement is shown where its first option stands.

@@ -92,6 +92,18 @@ public:
         for (const Id id : ids) bits_ |= std::uint64_t{1} << static_cast<unsigned>(id);
     }
     constexpr std::uint64_t Bits() const { return bits_; }
+    // Every option.
+    static constexpr Ids All() {
+        Ids all;
+        all.bits_ = ~std::uint64_t{0};
+        return all;
+    }
+    // The options of both sets.
+    constexpr Ids operator|(Ids other) const {
+        Ids both;
+        both.bits_ = bits_ | other.bits_;
+        return both;
+    }
 
 private:
     std::uint64_t bits_ = 0;
@@ -215,13 +227,14 @@ RawReading ReadArguments(std::string_view command, std::span<const Declaration* 
 std::optional<std::string_view> BrokenRule(RuleType type, std::span<const std::uint64_t> sets, std::string_view message,
                                            std::string_view missing, std::span<const Slot> filled);
 std::string HelpText(std::string_view usage, std::string_view intro, std::span<const Group> groups,
-                     std::span<const Declaration* const> options, std::string_view outro);
+                     std::span<const Declaration* const> options, std::string_view outro,
+                     std::uint64_t shown = ~std::uint64_t{0});
 // A required alternative of a synopsis: the options of each of its sets.
 struct Requirement {
     std::vector<std::vector<std::size_t>> alternatives;
 };
 std::string SynopsisText(std::string_view command, std::span<const Declaration* const> options,
-                         std::span<const Requirement> required);
+                         std::span<const Requirement> required, std::uint64_t hidden = 0);
 
 template <class Id>
 std::vector<const Declaration*> DeclarationsOf(const Command<Id>& command) {
@@ -283,12 +296,23 @@ std::string Help(const Command<Id>& command) {
                             command.outro);
 }
 
+// The same for some of the command's options, those of `shown`, with texts
+// of their own round them: a group none of whose options is shown is left
+// out, and so is an option alongside one that is not shown.
+template <class Id>
+std::string Help(const Command<Id>& command, Ids<Id> shown, std::string_view usage, std::string_view intro,
+                 std::string_view outro) {
+    return detail::HelpText(usage, intro, command.groups, detail::DeclarationsOf(command), outro, shown.Bits());
+}
+
 // "COMMAND --lat GRADI {--lon-diff GRADI | --lon GRADI --tz FUSO}
 //      [--declination GRADI] ...": the options that a rule requires first,
 // alternatives in braces, then every other option in brackets, a Words
 // option with its words; wrapped at 80 columns, under a two-space indent.
+// With `shown`, only those of its options (every option a rule requires
+// among them).
 template <class Id>
-std::string Synopsis(const Command<Id>& command) {
+std::string Synopsis(const Command<Id>& command, Ids<Id> shown = Ids<Id>::All()) {
     std::vector<detail::Requirement> required;
     for (const Rule<Id>& rule : command.rules) {
         if (rule.type != RuleType::Alternatives || rule.missing.empty()) continue;
@@ -303,7 +327,7 @@ std::string Synopsis(const Command<Id>& command) {
         }
         required.push_back(std::move(requirement));
     }
-    return detail::SynopsisText(command.name, detail::DeclarationsOf(command), required);
+    return detail::SynopsisText(command.name, detail::DeclarationsOf(command), required, ~shown.Bits());
 }
 
 }  // namespace velmira::options

@@ -4,8 +4,9 @@ their labels clear of one another and of the lines they do not name (read
 from the JSON), the DXF read back by an independent reader (ezdxf) against
 the CSV, the gnomon's figures in the JSON against the closed forms of the
 gnomonic literature, the SVG's text and groups, the tiled PDF, the noon
-mark, the hours and days a designer chooses, the five languages, and the
-dials it refuses.
+mark, the hours and days a designer chooses, the five languages, the dials
+it refuses, and every output of the analemmatic and the shepherd's dials
+and of the lines of azimuth, altitude and sidereal time.
 
     dial_drawing_test.py PATH_TO_VELMIRA_CLI
 
@@ -19,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 import ezdxf
 
@@ -34,6 +36,21 @@ TURIN = ["--lat", "45.07", "--lon", "7.69", "--tz", "Europe/Rome", "--declinatio
          "--style", "300", "--width", "2000", "--height", "1500", "--foot-x", "850", "--foot-y", "1420",
          "--lines", "true,italian,babylonian,date,horizon,substyle", "--paper", "A3"]
 DOC_DIALS = {"Bologna": BOLOGNA, "Rome": ROME, "Turin": TURIN}
+# The other dials of docs/dial.md: an analemmatic dial in a Bologna school
+# yard, a shepherd's dial, a garden dial with the sun's azimuth and altitude
+# and a wall with sidereal hours.
+ANALEMMATIC = ["--type", "analemmatic", "--lat", "44.49", "--lon", "11.34", "--tz", "Europe/Rome", "--major",
+               "2500", "--gnomon-height", "1700", "--lines", "true,mean,date", "--dates", "months",
+               "--date", "2026-05-08"]
+SHEPHERD = ["--type", "cylinder", "--lat", "45.07", "--lon", "7.69", "--tz", "Europe/Rome", "--gnomon", "40",
+            "--circumference", "300", "--lines", "true,temporary,date"]
+AZIMUTHS = ["--lat", "44.49", "--lon", "11.34", "--tz", "Europe/Rome", "--style", "70", "--width", "500",
+            "--height", "400", "--foot-y", "40", "--lines", "true,azimuth,altitude,date", "--azimuth-step", "15"]
+SIDEREAL = ["--lat", "41.9", "--lon", "12.48", "--tz", "Europe/Rome", "--declination", "20", "--inclination",
+            "90", "--style", "100", "--width", "600", "--height", "450", "--foot-x", "320", "--foot-y", "440",
+            "--lines", "true,sidereal,date"]
+MORE_DIALS = {"analemmatic": ANALEMMATIC, "shepherd": SHEPHERD, "azimuths": AZIMUTHS, "sidereal": SIDEREAL}
+EPHEMERIS = ["--model", "ephemeris", "--year", "2026"]
 
 
 def dial(*args, check=True):
@@ -317,6 +334,147 @@ class Languages(unittest.TestCase):
                 if code != "it":
                     for word in italian_only:
                         self.assertNotIn(word, texts)
+
+
+def check_labels_clear(test, d, area):
+    """No two label boxes meet, none crosses a line it does not name, each
+    lies on the plate `area` (x0, y0, x1, y1)."""
+    labels = d["labels"]
+    test.assertEqual({(a["family"], a["text"]) for a in labels}, {(l["family"], l["label"]) for l in d["lines"]})
+    for k, a in enumerate(labels):
+        box = a["box"]
+        test.assertTrue(area[0] <= box["x"] and box["x"] + box["width"] <= area[2] and area[1] <= box["y"] and
+                        box["y"] + box["height"] <= area[3], a)
+        for b in labels[k + 1:]:
+            test.assertFalse(overlap(box, b["box"]), (a, b))
+        for line in d["lines"]:
+            if (line["family"], line["label"]) == (a["family"], a["text"]):
+                continue
+            crossed = any(segment_meets_box(p, q, box) for p, q in zip(line["points"], line["points"][1:]))
+            test.assertFalse(crossed, "%s crosses %s %s" % (a, line["family"], line["label"]))
+
+
+class MoreDials(unittest.TestCase):
+    def test_every_output_of_each_type_is_valid_and_the_same_drawing(self):
+        """SVG parsed as XML with a group per family, PDF pages read by
+        poppler, JSON parsed, CSV rows ended with CR LF, and the DXF read by
+        ezdxf holding the CSV's points within 0.001 mm: a line's polyline,
+        an analemmatic hour point's ring, a date mark's tick (the shepherd's
+        DXF is the right way up, its y the CSV's negated)."""
+        for name, args in MORE_DIALS.items():
+            for model in ([], EPHEMERIS):
+                with self.subTest(dial=name, model=model), tempfile.TemporaryDirectory() as folder:
+                    self.check_outputs(name, args + model, folder)
+
+    def check_outputs(self, name, args, folder):
+        pieces = csv_pieces(dial(*args, "--format", "csv").stdout.decode())
+        families = {family for family, _, _ in pieces}
+        svg = ElementTree.fromstring(dial(*args).stdout)
+        groups = {g.get("id") for g in svg.iter("{http://www.w3.org/2000/svg}g")}
+        self.assertLessEqual(families | {"labels", "plate", "title"}, groups)
+        d = drawing(*args)
+        self.assertEqual(d["type"], {"analemmatic": "analemmatic", "shepherd": "cylinder"}.get(name, "planar"))
+        self.assertEqual([(l["family"], l["label"], [tuple(p) for p in l["points"]]) for l in d["lines"]],
+                         [(f, l, p) for f, l, p in pieces])
+        path = os.path.join(folder, "dial.pdf")
+        with open(path, "wb") as f:
+            f.write(dial(*args, "--format", "pdf").stdout)
+        info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+        self.assertGreaterEqual(int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1)), 2)
+        text = " ".join(subprocess.run(["pdftotext", path, "-"], capture_output=True, check=True).stdout.decode().split())
+        self.assertIn({"analemmatic": "Meridiana analemmatica", "shepherd": "Orologio del pastore"}.get(
+            name, "Meridiana piana"), text)
+        path = os.path.join(folder, "dial.dxf")
+        with open(path, "wb") as f:
+            f.write(dial(*args, "--format", "dxf").stdout)
+        doc = ezdxf.readfile(path)
+        auditor = doc.audit()
+        self.assertEqual(auditor.errors, [])
+        self.assertNotIn("lineweight", " ".join(fix.message for fix in auditor.fixes))
+        sign = -1 if name == "shepherd" else 1
+        space = doc.modelspace()
+        polylines = [[(v[0], sign * v[1]) for v in e.vertices()] for e in space.query("LWPOLYLINE")
+                     if e.dxf.layer in families]
+        rings = [(e.dxf.center[0], e.dxf.center[1]) for e in space.query("CIRCLE") if e.dxf.layer in families]
+        for family, label, points in pieces:
+            if len(points) > 1:
+                found = any(len(v) == len(points) and
+                            max(math.dist(a, b) for a, b in zip(v, points)) <= 0.001 + 1e-9 for v in polylines)
+            elif family == "true":
+                found = any(math.dist(c, points[0]) <= 0.001 + 1e-9 for c in rings)
+            else:  # a mark of the date scale: a level tick across its point
+                found = any(abs(v[0][1] - points[0][1]) <= 0.001 and min(p[0] for p in v) <= points[0][0] <=
+                            max(p[0] for p in v) for v in polylines if len(v) == 2)
+            self.assertTrue(found, (name, family, label))
+
+    def test_labels_are_clear_of_each_other_of_other_lines_and_of_the_plate_edge(self):
+        for name, args in MORE_DIALS.items():
+            with self.subTest(dial=name):
+                d = drawing(*args)
+                if "cylinder" in d:
+                    c = d["cylinder"]
+                    area = (0, 0, c["circumference_mm"], c["length_mm"])
+                else:
+                    left, bottom = d["plate"]["lower_left_mm"]
+                    area = (left, bottom, left + d["plate"]["width_mm"], bottom + d["plate"]["height_mm"])
+                check_labels_clear(self, d, area)
+
+    def test_the_analemmatic_construction_data_name_the_gnomons_places_and_its_height(self):
+        d = drawing(*ANALEMMATIC)
+        g = d["gnomon"]
+        self.assertEqual(d["ellipse"]["noon"], "north")
+        self.assertAlmostEqual(d["ellipse"]["minor_mm"], 2500 * math.sin(math.radians(44.49)), places=9)
+        self.assertEqual(g["today"]["date"], "2026-05-08")
+        self.assertEqual(g["height_mm"], 1700)
+        # Too short for a 2.5 m ellipse at 44.49 N: the largest it serves
+        # is in proportion.
+        self.assertGreater(g["least_height_mm"], 1700)
+        self.assertAlmostEqual(g["largest_major_mm"], 2500 * 1700 / g["least_height_mm"], places=6)
+        text = " ".join(re.findall(r">([^<]+)</text>", dial(*ANALEMMATIC).stdout.decode()))
+        for words in ("Oggi, 2026-05-08: lo gnomone sta a y %.1f mm" % g["today"]["at_mm"][1],
+                      "Gnomone verticale di 1700 mm: la sua ombra non raggiunge ogni punto orario",
+                      "01-GEN: %.1f" % next(l["points"][0][1] for l in d["lines"] if l["label"] == "01-GEN")):
+            self.assertIn(words, text)
+        south = drawing("--type", "analemmatic", "--lat", "-33.9", "--lon-diff", "3.4", "--date", "2026-01-01")
+        self.assertEqual(south["ellipse"]["noon"], "south")
+        noon = next(l for l in south["lines"] if l["family"] == "true" and l["label"] == "12")
+        self.assertLess(noon["points"][0][1], 0)
+
+    def test_the_new_dials_words_in_the_designers_language(self):
+        words = {  # the two titles, a word of each title block, a sign
+            "en": ("Analemmatic sundial", "Hour ellipse", "Shepherd's dial", "Cylinder", "Cancer"),
+            "fr": ("Cadran analemmatique", "Ellipse des heures", "Cadran de berger", "Cylindre", "Cancer"),
+            "de": ("Analemmatische Sonnenuhr", "Stundenellipse", "Hirtenuhr", "Zylinder", "Krebs"),
+            "es": ("Reloj de sol analemático", "Elipse de las horas", "Reloj de pastor", "Cilindro", "Cáncer"),
+        }
+        italian_only = ("Ellisse", "Orologio del pastore", "Scala delle date", "Gnomone", "Cancro")
+        for code, expected in words.items():
+            with self.subTest(language=code):
+                texts = ""
+                for args in (ANALEMMATIC, SHEPHERD):
+                    svg = dial(*args, "--language", code).stdout.decode()
+                    texts += " ".join(re.findall(r">([^<]+)</text>", svg))
+                for word in expected:
+                    self.assertIn(word, texts)
+                for word in italian_only:
+                    self.assertNotIn(word, texts)
+
+    def test_the_options_of_another_type_and_its_families_are_refused(self):
+        cases = [
+            (["--type", "analemmatic", "--width", "400"], "--width non vale per --type analemmatic"),
+            (["--type", "cylinder", "--major", "400"], "--major non vale per --type cylinder"),
+            (["--gnomon", "40"], "--gnomon non vale per --type planar"),
+            (["--type", "cylinder", "--lines", "true,italian"], "italian non è tra le famiglie di --type cylinder"),
+            (["--type", "analemmatic", "--date", "2026-02-30"], "--date: «2026-02-30» non è un giorno"),
+            (["--type", "analemmatic", "--hours", "0"], "il Sole non è mai sopra l'orizzonte"),
+            (["--azimuth-step", "20"], "--azimuth-step: «20» non è 15, 10, 5 o 30"),
+        ]
+        for args, reason in cases:
+            with self.subTest(args=args):
+                r = dial("--lat", "45", "--lon-diff", "0", *args, check=False)
+                self.assertEqual((r.returncode, r.stdout), (2, b""))
+                self.assertRegex(r.stderr.decode(), r"^velmira-cli: dial: [^\n]*\n$")
+                self.assertIn(reason, r.stderr.decode())
 
 
 if __name__ == "__main__":

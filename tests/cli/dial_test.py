@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""velmira-cli dial: exact outputs of three dials, narrow lit pieces drawn
+"""velmira-cli dial: exact outputs of six dials, narrow lit pieces drawn
 whole, the PDF's pages and scale bar, the day lines of a real year, the
 arguments it refuses, and a program copied to a folder of its own.
 
@@ -27,6 +27,12 @@ DIALS = {
                           "--lines", "true,mean,temporary,date,horizon,substyle", "--foot-y", "112"] + PLATE,
     "dial_southern": ["--lat", "-33.9", "--lon-diff", "3.4", "--lines", "true,date,equinoctial,substyle",
                       "--dates", "months", "--hour-step", "30"] + PLATE,
+    "dial_sky_lines_45n": ["--lat", "45", "--lon-diff", "0", "--lines", "azimuth,altitude,sidereal", "--hours", "8-16",
+                           "--azimuth-step", "30", "--altitude-step", "15"] + PLATE,
+    "dial_analemmatic_45n": ["--type", "analemmatic", "--lat", "45", "--lon-diff", "-2.52", "--major", "300",
+                             "--lines", "true,mean,date", "--hours", "9-15", "--date", "2026-06-21"],
+    "dial_cylinder_southern": ["--type", "cylinder", "--lat", "-33.9", "--lon-diff", "3.4", "--gnomon", "30",
+                               "--circumference", "200", "--lines", "true,temporary,date", "--dates", "months"],
 }
 REFUSED = [
     (["--lon-diff", "0"], "manca la latitudine"),
@@ -40,7 +46,7 @@ REFUSED = [
     (["--lat", "45", "--lon-diff", "0", "--model", "ephemeris", "--year", "2026"], "--lon e --tz"),
     (["--lat", "45", "--lon", "12", "--tz", "Nowhere/City"], "Nowhere/City"),
     (["--lat", "45", "--lon-diff", "0", "--style"], "manca il valore"),
-    (["--lat", "45", "--lon-diff", "0", "--gnomon", "1"], "opzione sconosciuta"),
+    (["--lat", "45", "--lon-diff", "0", "--nodus", "1"], "opzione sconosciuta"),
 ]
 # Narrow lit pieces that sampling the lines used to lose, and their lengths
 # (mm): Babylonian 14 on a plane at 68.28 S, Italian 6 and Babylonian 18 on a

@@ -51,6 +51,8 @@ GOLDENS = {
     # The help texts, made from the options' declarations.
     "help.txt": ["--help"],
     "dial_help.txt": ["dial", "--help"],
+    "dial_analemmatic_help.txt": ["dial", "--type", "analemmatic", "--help"],
+    "dial_cylinder_help.txt": ["dial", "--type", "cylinder", "--help"],
 }
 
 

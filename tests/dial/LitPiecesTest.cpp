@@ -2,7 +2,9 @@
 // lit, written here on its own: the sun's direction from its altitude and
 // azimuth, the plane and its frame, each line followed finely in its own
 // parameter (the declination along an hour line, the hour angle along a day
-// line, the moment along an analemma) and cut where the nodus's shadow
+// line, the moment along an analemma, the altitude along a line of
+// azimuth, the azimuth along an almucantar, the sun's longitude along a
+// sidereal hour) and cut where the nodus's shadow
 // leaves the plate, the sun sets or it passes behind the plane. Nothing of
 // the dial's code is used but its request and its output.
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include "core/SolarTable.h"
 #include "dial/Lines.h"
 #include "dial/Years.h"
+#include "dial/TableSun.h"
 
 namespace velmira::dial {
 namespace {
@@ -93,30 +96,6 @@ struct Board {
         const Dir v{l * n.e - p.x * x.e - p.y * y.e, l * n.n - p.x * x.n - p.y * y.n, l * n.u - p.x * x.u - p.y * y.u};
         const double norm = std::sqrt(Dot(v, v));
         return {v.e / norm, v.n / norm, v.u / norm};
-    }
-};
-
-// The sun of the table's typical year at a moment (days since 1 January,
-// 0 h): each row holds at its day's noon, a straight line to the next day's.
-struct TableSun {
-    std::vector<SolarRow> rows;  // from 1 January
-    double maxDeclination = 0;
-
-    TableSun() {
-        const std::size_t first = static_cast<std::size_t>(FindSolarRow("01-GEN").Row - SolarTable.data());
-        for (std::size_t d = 0; d < SolarTable.size(); ++d) {
-            rows.push_back(SolarTable[(first + d) % SolarTable.size()]);
-            maxDeclination = std::max(maxDeclination, std::fabs(rows.back().Declination));
-        }
-    }
-
-    std::pair<double, double> At(double moment) const {
-        const double k = moment - 0.5, whole = std::floor(k);
-        const auto i = static_cast<std::size_t>(static_cast<long>(whole) % 365 + 365) % 365;
-        const SolarRow &a = rows[i], &b = rows[(i + 1) % 365];
-        const double f = k - whole;
-        return {a.Declination + f * (b.Declination - a.Declination),
-                a.EquationOfTime + f * (b.EquationOfTime - a.EquationOfTime)};
     }
 };
 
@@ -310,6 +289,72 @@ std::vector<Line> LinesOf(const Board& board, const TableSun& year) {
                               "01-LUG", "01-AGO", "01-SET", "01-OTT", "01-NOV", "01-DIC"};
     for (const char* m : months) dayLine(Family::Date, m, FindSolarRow(m).Row->Declination);
     dayLine(Family::Equinoctial, "equinoziale", 0);
+    // Lines of the sun's azimuth and altitude, kept to the year's
+    // declinations: the sun at an azimuth A from the south, westward, and
+    // an altitude h is cos h (-sin A, -cos A) + sin h up; none outside the
+    // band of the year's declinations.
+    const auto horizontal = [](double azimuth, double altitude) {
+        const double a = azimuth * kRad, h = altitude * kRad;
+        return Dir{-std::cos(h) * std::sin(a), -std::cos(h) * std::cos(a), std::sin(h)};
+    };
+    const auto inBand = [=](Dir s) { return std::fabs(equatorial(s).second) <= dm; };
+    for (int a = -180 + r.AzimuthStep; a <= 180; a += r.AzimuthStep) {
+        lines.push_back({Family::Azimuth, std::to_string(a),
+                         [=](double h) -> std::optional<Dir> {
+                             const Dir s = horizontal(a, h);
+                             if (!inBand(s)) return std::nullopt;
+                             return s;
+                         },
+                         0, 90, true,
+                         [=, &board](Dir s) -> std::optional<Pt> {
+                             if (!inBand(s) && std::fabs(std::fabs(equatorial(s).second) - dm) > 1e-7)
+                                 return std::nullopt;
+                             return board.Shadow(horizontal(a, std::asin(std::clamp(s.u, -1.0, 1.0)) / kRad));
+                         }});
+    }
+    for (int h = r.AltitudeStep; h < 90; h += r.AltitudeStep) {
+        lines.push_back({Family::Altitude, std::to_string(h),
+                         [=](double a) -> std::optional<Dir> {
+                             const Dir s = horizontal(a, h);
+                             if (!inBand(s)) return std::nullopt;
+                             return s;
+                         },
+                         -180, 180, true,
+                         [=, &board](Dir s) -> std::optional<Pt> {
+                             if (!inBand(s) && std::fabs(std::fabs(equatorial(s).second) - dm) > 1e-7)
+                                 return std::nullopt;
+                             return board.Shadow(horizontal(std::atan2(-s.e, -s.n) / kRad, h));
+                         }});
+    }
+    // Sidereal hour S: the sun on the ecliptic (obliquity the table's
+    // greatest declination) at longitude L has right ascension atan2(cos
+    // eps sin L, cos L) and declination asin(sin eps sin L) (Meeus, eq.
+    // 13.3 and 13.4), its hour angle 15 S less the right ascension. A
+    // direction lies on that line when it is at right angles to the
+    // ecliptic's pole, which at S stands at hour angle 15 S - 270 and
+    // declination 90 - eps.
+    for (int k = 0; k <= 23; ++k) {
+        const double eps = dm * kRad;
+        const auto onEcliptic = [=](double l) {
+            const double alpha = std::atan2(std::cos(eps) * std::sin(l * kRad), std::cos(l * kRad)) / kRad;
+            return SunAt(15.0 * k - alpha, std::asin(std::sin(eps) * std::sin(l * kRad)) / kRad, phi);
+        };
+        const Dir pole = SunAt(15.0 * k - 270, 90 - dm, phi);
+        // Followed from its lowest point, found to half a degree,
+        // which is below the horizon: a piece lit across it is one piece.
+        double lowest = -180;
+        for (double l = -180; l < 180; l += 0.5) {
+            if (onEcliptic(l).u < onEcliptic(lowest).u) lowest = l;
+        }
+        lines.push_back({Family::Sidereal, std::to_string(k),
+                         [=](double l) -> std::optional<Dir> { return onEcliptic(l); }, lowest, lowest + 360, true,
+                         [=, &board](Dir s) -> std::optional<Pt> {
+                             const double off = Dot(s, pole);
+                             Dir q{s.e - off * pole.e, s.n - off * pole.n, s.u - off * pole.u};
+                             const double norm = std::sqrt(Dot(q, q));
+                             return board.Shadow({q.e / norm, q.n / norm, q.u / norm});
+                         }});
+    }
     // The horizon: shadows of a sun on it, whatever its azimuth.
     lines.push_back({Family::Horizon, "orizzonte",
                      [](double a) -> std::optional<Dir> {
@@ -398,8 +443,9 @@ DialRequest Every(double latitude, double declination, double inclination, doubl
     r.Inclination = inclination;
     r.Style = style;
     r.Board = plate;
-    for (const Family f : {Family::True, Family::Mean, Family::Italian, Family::Babylonian, Family::Temporary,
-                           Family::Date, Family::Horizon, Family::Equinoctial}) {
+    for (const Family f :
+         {Family::True, Family::Mean, Family::Italian, Family::Babylonian, Family::Temporary, Family::Date,
+          Family::Horizon, Family::Equinoctial, Family::Azimuth, Family::Altitude, Family::Sidereal}) {
         r.Families[static_cast<int>(f)] = true;
     }
     return r;
@@ -440,6 +486,8 @@ TEST(DialPieces, EveryLitPieceOnRandomPlanes) {
         r.LongitudeDiff = uniform(-15, 15);
         r.Horizon = dial % 3 == 2 ? SunHorizon::Almanac : SunHorizon::Geometric;
         r.HourMinutes = dial % 4 == 3 ? 30 : 60;
+        r.AzimuthStep = dial % 2 == 0 ? 15 : 10;
+        r.AltitudeStep = dial % 2 == 0 ? 10 : 5;
         CheckDial(r);
     }
 }

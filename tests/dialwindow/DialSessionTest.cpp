@@ -79,7 +79,7 @@ TEST(DialSession, RefusesAChangeAsVelmiraCliDialBesideItsBoxAndKeepsTheLastGoodD
          },
          "--lines", "--lines",
          "--lines: «» non è un elenco di famiglie separate da virgole tra true, mean, italian, babylonian, "
-         "temporary, date, horizon, equinoctial, substyle, noon"},
+         "temporary, date, horizon, equinoctial, substyle, noon, azimuth, altitude, sidereal"},
         {"a foot that leaves every line off the plate", [](DialInputs& i) { i.Set(Box::FootY, "-9000"); }, "--foot-y",
          "--foot-y",
          "nessuna delle linee scelte cade sulla lastra di 400 × 300 mm con il piede dello stilo a x 200.0, y "

@@ -12,6 +12,7 @@
 #include "drawing/Build.h"
 #include "drawing/Font.h"
 #include "drawing/Looks.h"
+#include "drawing/Parts.h"
 #include "drawing/Sheets.h"
 #include "drawing/Words.h"
 
@@ -34,7 +35,12 @@ TEST(Words, EveryLanguageHasEveryTextWithTheFiguresOfTheItalian) {
         &Words::FromNoonLine, &Words::FromSlope, &Words::CentreOn, &Words::CentreOff, &Words::NoCentre, &Words::Frame,
         &Words::Legend, &Words::SheetHeader, &Words::ScaleBar, &Words::Overview, &Words::Glue, &Words::TitleSheet,
         &Words::TemplateTitle, &Words::TemplateStyle, &Words::TemplateSubstyle, &Words::TemplatePolar,
-        &Words::TemplateAngle, &Words::TemplateNone, &Words::TemplateUpright};
+        &Words::TemplateAngle, &Words::TemplateNone, &Words::TemplateUpright, &Words::AnalemmaticTitle,
+        &Words::Ellipse, &Words::NoonNorth, &Words::NoonSouth, &Words::DateScale, &Words::TodayPlace,
+        &Words::GnomonLeast, &Words::GnomonReaches, &Words::GnomonShort, &Words::GroundFrame, &Words::HourPoints,
+        &Words::ScaleMarks, &Words::ScaleLegend, &Words::TodayLegend, &Words::CylinderTitle, &Words::CylinderSize,
+        &Words::CylinderGnomon, &Words::CylinderDates, &Words::CylinderFrame, &Words::CylinderDatesLegend,
+        &Words::PlanHeader, &Words::PlanScaleBar};
     // clang-format on
     const Words& italian = WordsOf(Language::It);
     for (int l = 0; l < kLanguages; ++l) {
@@ -46,6 +52,7 @@ TEST(Words, EveryLanguageHasEveryTextWithTheFiguresOfTheItalian) {
         }
         for (const auto& list : {w.Families.data(), w.Signs.data(), w.Months.data()}) EXPECT_FALSE(list->empty());
         for (std::size_t k = 0; k < 12; ++k) EXPECT_FALSE(w.Signs[k].empty() || w.Months[k].empty()) << w.Code;
+        for (const std::string_view letter : w.Compass) EXPECT_FALSE(letter.empty()) << w.Code;
     }
     EXPECT_EQ(LanguageOf("pt"), std::nullopt);
 }
@@ -135,6 +142,33 @@ TEST(Sheets, APlateTakesTheOrientationThatNeedsFewerSheets) {
         EXPECT_EQ(t.Columns, c.columns) << c.width << " x " << c.height;
         EXPECT_EQ(t.Rows, c.rows) << c.width << " x " << c.height;
         EXPECT_EQ(t.SheetWidth, c.sheetWidth) << c.width << " x " << c.height;
+    }
+}
+
+TEST(Sheets, APlanTakesTheLargestRoundScaleAtWhichItFitsOneSheetStandingFirst) {
+    struct Case {
+        double width, height;
+        Paper paper;
+        double scale;  // the denominator
+        double sheetWidth;
+    };
+    const Case cases[] = {
+        {150, 100, Paper::A4, 1, 210},     // at full size
+        {1000, 700, Paper::A4, 5, 297},    // 200 x 140 lying: 1:2.5 is 400 wide, and standing is 180 wide
+        {5566, 4100, Paper::A4, 25, 297},  // a 5 m school yard's dial: 1:20 would be 278 mm wide
+        {5566, 4100, Paper::A3, 20, 420},  // on A3, lying
+        {360, 530, Paper::A4, 2, 210},     // 180 x 265 standing
+    };
+    for (const Case& c : cases) {
+        Drawing d;
+        d.Plate.Extent = {-c.width / 2, -c.height / 2, c.width, c.height};
+        d.Title.Extent = {0, 0, 200, 100};
+        const std::vector<Sheet> sheets = PlanSheetsOf(d, c.paper, WordsOf(Language::It));
+        ASSERT_FALSE(sheets.empty());
+        const Sheet& plan = sheets.front();
+        EXPECT_DOUBLE_EQ(plan.Shows.front().Scale, 1 / c.scale) << c.width << " x " << c.height;
+        EXPECT_EQ(plan.Width, c.sheetWidth) << c.width << " x " << c.height;
+        EXPECT_NE(TextsOf(plan.Own).find("scala 1:" + Given(c.scale) + ";"), std::string::npos) << TextsOf(plan.Own);
     }
 }
 

@@ -54,6 +54,17 @@ class WindowArguments(unittest.TestCase):
             (["--model", "ephemeris", "--dial", "--lat", "45"],
              "velmira: --dial: --model e --tz della meridiana vanno dopo --dial (velmira --dial --help)\n"),
             (["--dial", "-reverse", "--lat", "45", "-reverse"], "velmira: l'opzione -reverse è indicata più volte\n"),
+            # The window shows planar dials, with the lines of the sun's
+            # azimuth and altitude at their steps' defaults.
+            (["--dial", "--lat", "45", "--lon-diff", "0", "--type", "analemmatic"],
+             "velmira: --type: la finestra mostra le meridiane piane; la meridiana analemmatica e l'orologio del "
+             "pastore li disegna velmira-cli dial --type\n"),
+            (["--dial", "--lat", "45", "--lon-diff", "0", "--lines", "azimuth", "--azimuth-step", "30"],
+             "velmira: --azimuth-step: la finestra disegna le linee d'azimut ogni 15 gradi e quelle d'altezza ogni "
+             "10; altri passi li disegna velmira-cli dial\n"),
+            (["--dial", "--lat", "45", "--lon-diff", "0", "--type", "cylinder", "--major", "9"],
+             "velmira: --major non vale per --type cylinder (velmira-cli dial --type cylinder --help elenca le sue "
+             "opzioni)\n"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
