@@ -27,11 +27,10 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from velmira_e2e import SKIP, Display, Failure, Session, Skip, check, wait_for  # noqa: E402
+from velmira_e2e import SKIP, Failure, Skip, check, run_in_session, wait_for  # noqa: E402
 
 TITLE = "^MERIDIANA — Velmira$"
 
@@ -185,28 +184,7 @@ def main():
     if missing or not os.path.exists(faketime):
         print("skipped: missing " + ", ".join(missing + ([] if os.path.exists(faketime) else [faketime])))
         return SKIP
-    root = tempfile.mkdtemp(prefix="velmira-dial-e2e-")
-    session = None
-    try:
-        with Display() as display:
-            session = Session(binary, display, root)
-            try:
-                TESTS[name](session, faketime)
-            finally:
-                session.stop()
-        print("passed: " + name)
-        return 0
-    except Skip as e:
-        print("skipped: %s" % e)
-        return SKIP
-    except Failure as e:
-        print("FAILED %s: %s" % (name, e), file=sys.stderr)
-        if session is not None:
-            print("--- velmira's output ---\n" + session.log(), file=sys.stderr)
-        return 1
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
-
+    return run_in_session(binary, "velmira-dial-e2e-", name, lambda session: TESTS[name](session, faketime))
 
 if __name__ == "__main__":
     sys.exit(main())

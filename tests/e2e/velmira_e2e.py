@@ -588,22 +588,17 @@ TESTS = {f.__name__: f for f in (first_start, save_and_restart, save_failure, fi
                                  paste_from_one_shot_owner, accessibility, precise_model, precise_model_tz)}
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
-        print("usage: velmira_e2e.py BINARY {%s}" % "|".join(TESTS), file=sys.stderr)
-        return 2
-    binary, name = os.path.abspath(sys.argv[1]), sys.argv[2]
-    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return SKIP
-    root = tempfile.mkdtemp(prefix="velmira-e2e-")
+def run_in_session(binary, prefix, name, test):
+    """Runs test(session) on a display of its own with a home folder of its
+    own, and reports it: 0 passed, SKIP skipped, 1 failed (with the
+    program's output)."""
+    root = tempfile.mkdtemp(prefix=prefix)
     session = None
     try:
         with Display() as display:
             session = Session(binary, display, root)
             try:
-                TESTS[name](session)
+                test(session)
             finally:
                 session.stop()
         print("passed: " + name)
@@ -619,6 +614,17 @@ def main():
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in TESTS:
+        print("usage: velmira_e2e.py BINARY {%s}" % "|".join(TESTS), file=sys.stderr)
+        return 2
+    binary, name = os.path.abspath(sys.argv[1]), sys.argv[2]
+    missing = [tool for tool in ("Xvfb", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    return run_in_session(binary, "velmira-e2e-", name, TESTS[name])
 
 if __name__ == "__main__":
     sys.exit(main())
